@@ -1,0 +1,2 @@
+-- Run by the upgrade to schema version 17, to add the macOS rows of app_emulators.
+-- It needs no rows: the catalogue is rebuilt from the system definitions right after an upgrade.

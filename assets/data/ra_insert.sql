@@ -1,0 +1,2 @@
+-- The RetroAchievements game list: statements that fill app_ra_game_list, separated by semicolons.
+-- It ships without rows, because the list can only be fetched with a web API key.

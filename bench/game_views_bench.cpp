@@ -1,0 +1,79 @@
+#include "base/files.h"
+#include "bench/support/game_list_bench.h"
+#include "bench/support/measuring.h"
+#include "bench/support/watched_program.h"
+#include "ui/widgets/image_cache.h"
+
+#include <filesystem>
+
+namespace lb::bench {
+namespace {
+
+/// Every game has box art of its own name, none of it measured yet.
+class GameViews : public GameListBench {
+protected:
+    GameViews() {
+        cardStyle = "box";
+        const QString cover = library.userData("cover.jpg");
+        QImage picture(600, 850, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        EXPECT_TRUE(picture.save(cover));
+
+        Statement games = LargeLibrary::db().prepare("SELECT rom_path FROM user_roms");
+        while (games.step()) {
+            const QFileInfo rom(games.text(0));
+            const QString folder = library.userData("media/" + rom.dir().dirName() + "/box2d");
+            createFolder(folder);
+            std::filesystem::create_hard_link(cover.toStdString(),
+                                              (folder + '/' + rom.completeBaseName() + ".jpg").toStdString());
+        }
+    }
+};
+
+TEST_F(GameViews, Opening) {
+    WatchedProgram(WatchedProgram::bareWindow()).waitUntilStill();
+    for (const QString view : {"grid", "carousel"}) {
+        viewMode = view;
+        std::vector<double> bare, opening;
+        for (int round = 0; round < kRounds; ++round) {
+            bare.push_back(WatchedProgram(WatchedProgram::bareWindow()).firstFrameTime());
+            opening.push_back(timeToOpen("all", LargeLibrary::kGames));
+        }
+        report(view + ": opening 50,000 games / bare window's first frame", median(opening), median(bare), 2);
+    }
+}
+
+TEST_F(GameViews, MovingInTheGrid) {
+    viewMode = "grid";
+    compareMoves(Qt::Key_Down);
+    EXPECT_GT(ImageCache::instance().count(), 20);
+}
+
+TEST_F(GameViews, MovingInTheCarousel) {
+    viewMode = "carousel";
+    compareMoves(Qt::Key_Right);
+    EXPECT_GT(ImageCache::instance().count(), 20);
+}
+
+TEST_F(GameViews, ScrollingThroughFiveThousandCovers) {
+    viewMode = "grid";
+    start();
+    SystemGamesList& page = open("nes");
+    const ImageCache& cache = ImageCache::instance();
+    qsizetype mostBytes = 0;
+    qsizetype mostImages = 0;
+    for (int row = 0; row < page.games()->count(); row += 12) {
+        page.select(row);
+        idleFor(100ms);
+        mostBytes = std::max(mostBytes, cache.bytes());
+        mostImages = std::max(mostImages, cache.count());
+    }
+    EXPECT_GT(mostBytes, 390 << 20) << "The cache never filled up";
+    report("5,000 covers: the image cache's memory / its limit", static_cast<double>(mostBytes >> 20), 400, 1,
+           "MB");
+    report("5,000 covers: the image cache's pictures / its limit", static_cast<double>(mostImages), 2000, 1,
+           "pictures");
+}
+
+} // namespace
+} // namespace lb::bench

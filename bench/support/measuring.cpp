@@ -1,0 +1,39 @@
+#include "bench/support/measuring.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace lb::bench {
+namespace {
+
+/// The tests spare the machine by drawing on two threads. Here every window draws as it would for a user.
+class UnsparedMachine : public testing::Environment {
+    void SetUp() override { qunsetenv("LP_NUM_THREADS"); }
+};
+
+const testing::Environment* const machine = testing::AddGlobalTestEnvironment(new UnsparedMachine);
+
+} // namespace
+
+double millisecondsOf(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    return samples.at(samples.size() / 2);
+}
+
+void report(const QString& what, double measured, double yardstick, double limit, const QString& unit) {
+    const double ratio = measured / yardstick;
+    std::printf("RATIO %-66s %5.2f  limit %4.2f  %-4s  (%.0f against %.0f %s)\n", qPrintable(what), ratio,
+                limit, ratio <= limit ? "ok" : "OVER", measured, yardstick, qPrintable(unit));
+    std::fflush(stdout);
+}
+
+} // namespace lb::bench

@@ -1,0 +1,99 @@
+#include "bench/support/watched_program.h"
+
+#include "base/error.h"
+#include "base/files.h"
+
+#include <filesystem>
+#include <ranges>
+#include <unistd.h>
+
+namespace lb::bench {
+
+WatchedProgram::WatchedProgram(const QString& path) {
+    // Qt then prints a line for every frame, so neither program needs code for being measured.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LOGGING_RULES",
+                       "qt.scenegraph.time.renderloop.debug=true;qt.scenegraph.time.renderer.debug=true");
+    environment.insert("QT_FORCE_STDERR_LOGGING", "1");
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+
+    sinceStart.start();
+    process.start(path, {});
+    while (frameTimes.empty()) {
+        if (!process.waitForReadyRead(60'000))
+            throw Error(path + " drew no frame");
+        readLines();
+    }
+}
+
+WatchedProgram::~WatchedProgram() {
+    process.kill();
+    process.waitForFinished();
+}
+
+QString WatchedProgram::bareWindow() {
+    return test::buildPath("bench/bare_window");
+}
+
+QString WatchedProgram::installApplication(const test::Sandbox& sandbox) {
+    std::filesystem::copy(test::buildPath("bundle").toStdString(), sandbox.path("app").toStdString(),
+                          std::filesystem::copy_options::recursive);
+    return sandbox.path("app/lanternbay");
+}
+
+void WatchedProgram::readLines() {
+    while (process.canReadLine()) {
+        const QString line = process.readLine();
+        // The loop also reports turns in which nothing was drawn, as before the window is shown.
+        if (line.contains("time in renderer"))
+            sceneDrawn = true;
+        else if (line.contains("frame rendered", Qt::CaseInsensitive) && std::exchange(sceneDrawn, false))
+            frameTimes.push_back(now());
+        else
+            lines.emplace_back(now(), line);
+    }
+}
+
+double WatchedProgram::timeOfLine(const QString& text) {
+    for (;; readLines()) {
+        for (const auto& [time, line] : lines | std::views::reverse)
+            if (line.contains(text))
+                return time;
+        if (!process.waitForReadyRead(60'000))
+            throw Error("The program never printed " + text);
+    }
+}
+
+void WatchedProgram::watchFor(Milliseconds duration) {
+    for (const QDeadlineTimer end(duration); !end.hasExpired(); readLines()) {
+        if (process.state() == QProcess::NotRunning)
+            throw Error("The program has ended");
+        process.waitForReadyRead(static_cast<int>(end.remainingTime()));
+    }
+}
+
+void WatchedProgram::waitUntilStill() {
+    for (int second = 0, before = 0; second < 10 && before != framesDrawn(); ++second) {
+        before = framesDrawn();
+        watchFor(1s);
+    }
+}
+
+QString WatchedProgram::processFile(const QString& name) const {
+    return readFile(QString("/proc/%1/%2").arg(process.processId()).arg(name));
+}
+
+double WatchedProgram::residentMegabytes() const {
+    const double pages = processFile("statm").section(' ', 1, 1).toDouble();
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+double WatchedProgram::processorMilliseconds() const {
+    // The times in user and in kernel mode are the 12th and 13th field after the program's name.
+    const QStringList fields = processFile("stat").section(") ", -1).split(' ');
+    return (fields.at(11).toDouble() + fields.at(12).toDouble()) * 1000 /
+           static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+} // namespace lb::bench

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "support/test_support.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
+
+namespace lb::bench {
+
+/// A Qt Quick program on the virtual display, watched from outside until this object goes.
+/// Times are milliseconds since its start. A wait that gives up throws.
+class WatchedProgram {
+public:
+    /// Starts it and waits for its first frame.
+    explicit WatchedProgram(const QString& path);
+    ~WatchedProgram();
+
+    /// The yardstick: a full-screen Qt Quick window with nothing in it.
+    [[nodiscard]] static QString bareWindow();
+    /// Copies the bundle to where the sandbox keeps its program, and gives the path to start.
+    [[nodiscard]] static QString installApplication(const test::Sandbox& sandbox);
+
+    [[nodiscard]] double firstFrameTime() const { return frameTimes.front(); }
+    [[nodiscard]] int framesDrawn() const { return static_cast<int>(frameTimes.size()); }
+
+    /// When it last printed a line with `text` in it. Waits for the first.
+    [[nodiscard]] double timeOfLine(const QString& text);
+
+    /// Waits until no frame has been drawn for a second, or for ten seconds at most.
+    void waitUntilStill();
+    /// Lets it run for that much real time.
+    void watchFor(Milliseconds duration);
+
+    [[nodiscard]] double residentMegabytes() const;
+    /// Of all its threads, since its start.
+    [[nodiscard]] double processorMilliseconds() const;
+
+private:
+    void readLines();
+    [[nodiscard]] double now() const { return static_cast<double>(sinceStart.nsecsElapsed()) / 1e6; }
+    [[nodiscard]] QString processFile(const QString& name) const;
+
+    QProcess process;
+    QElapsedTimer sinceStart;
+    bool sceneDrawn = false;
+    std::vector<double> frameTimes;
+    std::vector<std::pair<double, QString>> lines;
+};
+
+} // namespace lb::bench

@@ -1,0 +1,80 @@
+#include "app/app_engine.h"
+
+#include "app/application.h"
+#include "app/plugins.h"
+#include "base/app_info.h"
+#include "base/error.h"
+#include "base/logger_service.h"
+#include "platform/assets.h"
+#include "ui/screens/root/app_root.h"
+#include "ui/screens/secondary/secondary_screen.h"
+
+#include <QIcon>
+
+#include <array>
+
+namespace lb {
+namespace {
+
+/// Without these nothing could be shown, not even an error.
+constexpr std::array kEssentialAssets{
+    "fonts/Anta-Regular.ttf", "fonts/MaterialSymbolsRounded.ttf", "fonts/icons.json", "services.json",
+    "translations/en.json",
+};
+
+/// The entry point of a second display: its card, with no log file, database or input.
+struct SubDisplay {
+    explicit SubDisplay(QQuickWindow& window) : root(window) {
+        LoggerService::print("--- [SECONDARY ENGINE] subDisplay signal received ---");
+        Navigator::instance().push(new SecondaryScreen, Navigator::Presentation::Page);
+    }
+
+    AppRoot root;
+};
+
+template <class Root>
+std::shared_ptr<void> run(QQuickWindow& window) {
+    return std::make_shared<Root>(window);
+}
+
+auto findEntryPoint(const QString& name) {
+    if (name == "main")
+        return run<Application>;
+    if (name == "subDisplay")
+        return run<SubDisplay>;
+    throw Error("there is no entry point named " + name);
+}
+
+} // namespace
+
+AppEngine::AppEngine(QSize windowSize, const QString& assetsFolder, const QString& entryPoint)
+    : entry(findEntryPoint(entryPoint)) {
+    Assets::setRoot(assetsFolder);
+    for (const char* asset : kEssentialAssets)
+        if (!Assets::exists(asset))
+            throw Error(Assets::path(asset) + " is missing");
+
+    mainWindow.setTitle(AppInfo::name());
+    mainWindow.setColor(Qt::black);
+    mainWindow.resize(windowSize);
+    mainWindow.setWindowStates(Qt::WindowMaximized);
+}
+
+AppEngine::~AppEngine() {
+    while (!parts.empty())
+        parts.pop_back();
+}
+
+void AppEngine::registerPlugin(const Plugin& plugin) {
+    parts.push_back(plugin.install(mainWindow));
+}
+
+void AppEngine::start() {
+    if (!entry)
+        return;
+    parts.push_back(std::exchange(entry, nullptr)(mainWindow));
+    mainWindow.setIcon(QIcon(Assets::path("images/logo_transparent.png")));
+    mainWindow.setVisible(true);
+}
+
+} // namespace lb

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QQuickWindow>
+
+#include <memory>
+#include <vector>
+
+namespace lb {
+
+struct Plugin;
+
+/// One run of the application in one window: the platform services, then an entry point.
+class AppEngine {
+public:
+    /// Throws `Error` when the assets are missing or there is no such entry point.
+    AppEngine(QSize windowSize, const QString& assetsFolder, const QString& entryPoint);
+    ~AppEngine();
+
+    [[nodiscard]] QQuickWindow& window() { return mainWindow; }
+
+    void registerPlugin(const Plugin& plugin);
+
+    /// Runs the entry point and shows the window, the first time it is called.
+    void start();
+
+private:
+    using EntryPoint = std::shared_ptr<void> (*)(QQuickWindow&);
+
+    EntryPoint entry;
+    QQuickWindow mainWindow;
+    /// The services and what the entry point made, in the order they were made.
+    std::vector<std::shared_ptr<void>> parts;
+};
+
+} // namespace lb

@@ -1,0 +1,40 @@
+// The cloud account and the syncing of saves.
+
+#include "app/application.h"
+#include "app/play_sync.h"
+#include "library/game_service.h"
+#include "library/retroarch_config_service.h"
+#include "library/sqlite_config_provider.h"
+#include "online/cloud/auth_service.h"
+#include "online/cloud/billing_service.h"
+#include "online/cloud/lux_sync_adapter.h"
+#include "online/cloud/lux_sync_provider.h"
+#include "online/cloud/notification_service.h"
+#include "online/cloud/sync_manager.h"
+
+namespace lb {
+
+void Application::startCloud() {
+    create<RetroArchConfigService>();
+    auto& auth = create<AuthService>();
+    auto& provider = create<LuxSyncProvider>();
+    provider.setAuthService(auth);
+    provider.setGameRunningCheck([](const QString& systemFolder) {
+        const GameService& games = GameService::instance();
+        return games.isSessionActive() || games.isEmulatorOpenFor(systemFolder);
+    });
+
+    auto& adapter = create<LuxSyncAdapter>(provider);
+    auto& sync = create<SyncManager>();
+    sync.registerProvider(adapter);
+    sync.restoreActive(SqliteConfigProvider::instance().config().activeSyncProvider);
+
+    create<PlaySync>();
+    create<BillingService>();
+    create<NotificationService>();
+
+    // Not awaited: the first screen waits for neither the keyring nor the network.
+    auth.initialize();
+}
+
+} // namespace lb

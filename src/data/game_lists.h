@@ -1,0 +1,54 @@
+#pragma once
+
+#include "models/database_game_model.h"
+
+#include <functional>
+
+namespace lb {
+
+class DatabaseAdapter;
+
+/// Which games a read gives. The default is the whole library.
+struct GameFilter {
+    /// Only this system's games, unless empty.
+    QString systemId;
+    /// Only favourites, and among them neither apps nor music.
+    bool favoritesOnly = false;
+    /// Only the first description, English if there is one. All six would be most of a large list.
+    bool oneDescription = false;
+};
+
+/// Reads of the ROM table as game records. Each is one statement, and throws `Error` when it fails.
+/// Lists hold favourites first, then go by display name.
+namespace SqliteService {
+
+/// For a worker with a connection of its own.
+[[nodiscard]] QList<DatabaseGameModel> readGames(DatabaseAdapter& db, const GameFilter& filter);
+
+/// Hands over each game as it is read, in no order: the quickest way for a caller that sorts by itself.
+void forEachGame(DatabaseAdapter& db, const GameFilter& filter,
+                 const std::function<void(DatabaseGameModel&&)>& take);
+
+/// At most `count` games that have been played, the latest first.
+[[nodiscard]] QList<DatabaseGameModel> readRecentlyPlayedGames(DatabaseAdapter& db, int count);
+
+/// The favourites outside the music system.
+[[nodiscard]] int countFavorites(DatabaseAdapter& db);
+
+[[nodiscard]] QList<DatabaseGameModel> getGamesBySystem(const QString& systemId);
+[[nodiscard]] QList<DatabaseGameModel> getAllGames();
+[[nodiscard]] QList<DatabaseGameModel> getFavoriteGames();
+[[nodiscard]] QList<DatabaseGameModel> getRomsForSystem(const QString& systemFolderName);
+
+/// `romPath`, when given, tells namesakes in different folders apart.
+[[nodiscard]] std::optional<DatabaseGameModel> getSingleGame(const QString& systemId, const QString& filename,
+                                                             const QString& romPath = {});
+
+/// The description in the scraper's preferred language, else in any; empty for an unknown game.
+[[nodiscard]] QString getLocalizedGameDescription(const QString& filename, const QString& systemId);
+
+/// "en" when none is stored or it cannot be read.
+[[nodiscard]] QString getScraperPreferredLanguage();
+
+} // namespace SqliteService
+} // namespace lb

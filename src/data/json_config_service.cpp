@@ -1,0 +1,192 @@
+#include "data/json_config_service.h"
+
+#include "base/error.h"
+#include "base/files.h"
+#include "base/logger_service.h"
+#include "data/config_service.h"
+#include "platform/assets.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace lb::JsonConfigService {
+namespace {
+
+const QString kAssetFolder = "systems";
+const QString kSuffix = ".json";
+
+void require(bool condition, const QString& complaint) {
+    if (!condition)
+        throw Error(complaint);
+}
+
+Row optionalObject(const Row& parent, const QString& key) {
+    const QVariant value = parent.value(key);
+    require(isNull(value) || isMap(value), key + " is not an object");
+    return value.toMap();
+}
+
+SystemModel readSystem(const Row& file) {
+    const Row system = optionalObject(file, "system");
+    const QString id = system["id"].toString();
+    require(system["id"].typeId() == QMetaType::QString, "system.id is not a text");
+    // The id names folders and files.
+    require(isPlainPathComponent(id) && !id.contains(".."), "system.id is not a plain folder name");
+
+    const Row details = optionalObject(system, "details");
+    const Row ids = optionalObject(system, "ids");
+    const QVariantList colors = isList(system["colors"]) ? system["colors"].toList() : QVariantList();
+    return SystemModel::fromJson({
+        {"folderName", id},
+        {"realName", system["name"]},
+        {"shortName", system["short_name"]},
+        {"launchDate", details["release_date"]},
+        {"description", details["description"]},
+        {"manufacturer", details["manufacturer"]},
+        {"type", details["type"]},
+        {"screenscraperId", ids["screenscraper"]},
+        {"raId", ids["retroachievements"]},
+        {"iconImage", QString("assets/images/systems/" + id + "-icon.png")},
+        {"backgroundImage", QString("assets/images/systems/" + id + "-bg.jpg")},
+        {"color1", colors.value(0)},
+        {"color2", colors.value(1)},
+        {"extensions", system["extensions"]},
+        {"folders", system["folders"]},
+        {"luxsync", file["luxsync"]},
+    });
+}
+
+QList<EmulatorDefinition> readEmulators(const Row& file) {
+    const QVariant entries = file.value(file.contains("emulators") ? "emulators" : "players", QVariantList());
+    require(isList(entries), "the emulators are not a list");
+
+    QList<EmulatorDefinition> emulators;
+    for (const QVariant& entry : entries.toList()) {
+        require(isMap(entry), "an emulator entry is not an object");
+        EmulatorDefinition& emulator = emulators.emplace_back(EmulatorDefinition::fromJson(entry.toMap()));
+        // Caught here, the fault costs one file instead of the whole catalogue's rebuild.
+        static const QStringList knownPlatforms{"windows", "android", "linux", "macos", "ios"};
+        for (const auto& [name, platform] : emulator.platforms.asKeyValueRange())
+            require(isMap(platform) || !knownPlatforms.contains(name.toLower()), name + " is not an object");
+    }
+    return emulators;
+}
+
+struct Definition {
+    QJsonObject document;
+    SystemConfiguration configuration;
+};
+
+/// None for a JSON object that is no system definition.
+std::optional<Definition> parseDefinition(const QByteArray& text) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
+    require(!document.isNull(), parseError.errorString());
+    require(document.isObject(), "the document is not an object");
+
+    const Row file = document.object().toVariantMap();
+    if (!file.contains("system"))
+        return std::nullopt;
+    return Definition{document.object(), {readSystem(file), readEmulators(file)}};
+}
+
+QString assetNamed(const QString& name) {
+    return kAssetFolder + '/' + name;
+}
+
+struct Reading {
+    std::optional<Definition> definition;
+    bool anyCopyFailed = false;
+};
+
+/// Reads the file `name` from the first of its copies that is a definition.
+Reading readDefinition(const QString& name, const QString& downloadedPath) {
+    QStringList copies;
+    if (!downloadedPath.isEmpty())
+        copies.append(downloadedPath);
+    if (copies.isEmpty() || Assets::exists(assetNamed(name)))
+        copies.append(Assets::path(assetNamed(name)));
+
+    Reading reading;
+    while (!reading.definition && !copies.isEmpty()) {
+        try {
+            reading.definition = parseDefinition(readFile(copies.takeFirst()));
+        } catch (const std::exception& error) {
+            LoggerService::e("Error parsing system JSON " + name + ": " + errorText(error));
+            reading.anyCopyFailed = true;
+        }
+    }
+    return reading;
+}
+
+QStringList shippedNames() {
+    QStringList names;
+    for (const QString& asset : Assets::list(kAssetFolder))
+        if (asset.endsWith(kSuffix))
+            names.append(asset.section('/', -1));
+    return names;
+}
+
+/// The paths of the downloaded files, by file name.
+QMap<QString, QString> listDownloads() {
+    const QDir folder(ConfigService::getSystemsCacheDir());
+    require(folder.isReadable(), "Cannot read " + folder.path());
+
+    QMap<QString, QString> paths;
+    for (const QString& name : folder.entryList(QDir::Files))
+        if (name.endsWith(kSuffix))
+            paths.insert(name, folder.filePath(name));
+    return paths;
+}
+
+} // namespace
+
+SystemDefinitions loadSystems() {
+    const QStringList shipped = shippedNames();
+    if (shipped.isEmpty()) {
+        LoggerService::e("Error loading system configurations: no definitions in " +
+                         Assets::path(kAssetFolder));
+        return {.complete = false};
+    }
+
+    SystemDefinitions definitions;
+    QMap<QString, QString> downloads;
+    try {
+        downloads = listDownloads();
+    } catch (const std::exception& error) {
+        LoggerService::w("JsonConfigService: error scanning cache dir: " + errorText(error));
+        definitions.complete = false;
+    }
+
+    const auto add = [&](const Reading& reading) {
+        if (reading.definition)
+            definitions.systems.append(reading.definition->configuration);
+        if (reading.anyCopyFailed)
+            definitions.complete = false;
+    };
+    for (const QString& name : shipped)
+        add(readDefinition(name, downloads.take(name)));
+    for (const auto& [name, path] : downloads.asKeyValueRange())
+        add(readDefinition(name, path));
+    return definitions;
+}
+
+std::optional<QJsonObject> loadDocument(const QString& fileName) {
+    const QString downloadedPath = ConfigService::getCachedSystemPath(fileName);
+    if (!isPlainPathComponent(fileName) ||
+        (downloadedPath.isEmpty() && !Assets::exists(assetNamed(fileName))))
+        return std::nullopt;
+    const Reading reading = readDefinition(fileName, downloadedPath);
+    return reading.definition ? std::optional(reading.definition->document) : std::nullopt;
+}
+
+void requireDefinition(const QString& fileName, const QByteArray& text) {
+    const std::optional<Definition> definition = parseDefinition(text);
+    require(definition.has_value(), "the document has no system");
+    // Otherwise the file's own system would count as withdrawn, and its games go with their play time.
+    const QString id = definition->configuration.system.folderName;
+    require(fileName.compare(id + kSuffix, Qt::CaseInsensitive) == 0, "the document defines " + id);
+}
+
+} // namespace lb::JsonConfigService

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "models/system_configuration.h"
+
+#include <QJsonObject>
+
+namespace lb {
+
+/// What the definition files say.
+struct SystemDefinitions {
+    QList<SystemConfiguration> systems;
+    /// Nothing failed to be read, so a system that is not listed has really been withdrawn.
+    bool complete = true;
+};
+
+/// Reads the system definition files. A downloaded file takes the place of the shipped one of the same
+/// name, unless it cannot be read. Failures are logged, never thrown.
+namespace JsonConfigService {
+
+/// The shipped systems, then those that exist only as downloads.
+[[nodiscard]] SystemDefinitions loadSystems();
+
+/// The contents of one file, such as "nes.json", from the same copy that `loadSystems` goes by.
+[[nodiscard]] std::optional<QJsonObject> loadDocument(const QString& fileName);
+
+/// Throws `Error`, with the reason, unless the text would be read as a definition of the system that the
+/// file is named for.
+void requireDefinition(const QString& fileName, const QByteArray& text);
+
+} // namespace JsonConfigService
+} // namespace lb

@@ -1,0 +1,109 @@
+#include "data/migrations/migration.h"
+
+namespace lb::SqliteMigrations {
+namespace {
+
+// Columns that a second step adds again, for the releases that missed the first.
+constexpr auto kSortBy = "system_sort_by TEXT DEFAULT 'alphabetical'";
+constexpr auto kSortOrder = "system_sort_order TEXT DEFAULT 'asc'";
+constexpr auto kAppLanguage = "app_language TEXT DEFAULT 'en'";
+constexpr auto kActiveTheme = "active_theme TEXT DEFAULT ''";
+constexpr auto kHideRecentCard = "hide_recent_card INTEGER DEFAULT 0";
+constexpr auto kSyncProvider = "active_sync_provider TEXT DEFAULT 'luxsync'";
+constexpr auto kSystemGridColumns = "system_grid_columns TEXT DEFAULT 'M'";
+constexpr auto kGameGridColumns = "game_grid_columns TEXT DEFAULT 'M'";
+
+Action addSettings(const QStringList& definitions, ColumnLog log = kAddedTo) {
+    return addColumns("user_config", definitions, log);
+}
+
+void addPreferFileName(DatabaseAdapter& db) {
+    if (!db.hasTable("user_system_settings"))
+        return LoggerService::w("Migration v69: user_system_settings table does not exist, skipping");
+    addColumns("user_system_settings", {"prefer_file_name INTEGER DEFAULT 0"}, kAddedToOrExists)(db);
+    LoggerService::i("Migration v69 completed");
+}
+
+void renameThemeToPalette(DatabaseAdapter& db) {
+    const QStringList columns = db.columnNames("user_config");
+    if (!columns.contains("theme_name") || columns.contains("palette_name"))
+        return addSettings({"palette_name TEXT DEFAULT 'system'"})(db);
+    db.execute("ALTER TABLE user_config RENAME COLUMN theme_name TO palette_name");
+    LoggerService::i("Column theme_name renamed to palette_name in user_config");
+}
+
+} // namespace
+
+QList<Migration> versionsFrom68() {
+    return {
+        {68, "Ensuring user_config columns are up to date",
+         addSettings({"bartop_exit_poweroff INTEGER DEFAULT 0", "scan_on_startup INTEGER DEFAULT 1",
+                      "hide_bottom_screen INTEGER DEFAULT 0", "sfx_enabled INTEGER DEFAULT 1"},
+                     kAdded),
+         "completed"},
+        {69, "Adding prefer_file_name to user_system_settings", addPreferFileName},
+        {70, "Adding system sorting preferences to user_config", addSettings({kSortBy, kSortOrder}),
+         "completed"},
+        {71, "Ensure system sorting columns exist (fix for devices that skipped v70 migration)",
+         addSettings({kSortBy, kSortOrder}), "completed"},
+        {72, "Add app_language column to user_config", addSettings({kAppLanguage}), "completed"},
+        {73, "Add custom_logo_path to user_system_settings and active_theme to user_config",
+         inOrder(
+             {addColumns("user_system_settings", {"custom_logo_path TEXT"}), addSettings({kActiveTheme})}),
+         "completed"},
+        {74, "Add manufacturer and type columns to app_systems",
+         addColumns("app_systems", {"manufacturer TEXT", "type TEXT"}), "completed"},
+        {75, "Add is_hidden to user_detected_systems and hide_recent_card to user_config",
+         inOrder({addColumns("user_detected_systems", {"is_hidden INTEGER DEFAULT 0"}),
+                  addSettings({kHideRecentCard})}),
+         "completed"},
+        {76, "Add active_sync_provider column to user_config", addSettings({kSyncProvider}), "completed"},
+        {77, "Ensure all user_config columns exist",
+         addSettings({kAppLanguage, kActiveTheme, kHideRecentCard, kSyncProvider}), "completed"},
+        {78, "Add systems_version to user_config", addSettings({"systems_version TEXT DEFAULT ''"}),
+         "completed"},
+        {79, "Add lanternbay_app_version to user_config",
+         addSettings({"lanternbay_app_version TEXT DEFAULT ''"}), "completed"},
+        {80, "Add auto_update_app and auto_update_systems to user_config",
+         addSettings({"auto_update_app INTEGER DEFAULT 1", "auto_update_systems INTEGER DEFAULT 1"}),
+         "completed"},
+        {81, "Rename theme_name to palette_name in user_config", renameThemeToPalette, "completed"},
+        {82, "Adding ignore_hidden_files to user_config",
+         addSettings({"ignore_hidden_files INTEGER DEFAULT 1"}, kAddedOrExists)},
+        {83, "Adding system_grid_columns to user_config", addSettings({kSystemGridColumns}, kAddedOrExists)},
+        {84, "Ensuring system_grid_columns exists in user_config",
+         addSettings({kSystemGridColumns}, {"Column {column} added via v84", kAlreadyExists})},
+        {85, "Adding region_priority to user_screenscraper_config",
+         addColumns(
+             "user_screenscraper_config",
+             {R"(region_priority TEXT DEFAULT '["wor","us","eu","jp","sp","fr","de","it","kr","cn"]')"},
+             {"Column {column} added via v85", kAlreadyExists})},
+        {86, "Adding scrape_media_types to user_screenscraper_config",
+         addColumns("user_screenscraper_config",
+                    {R"(scrape_media_types TEXT DEFAULT '["fanart","ss","wheel","box2D","video"]')"},
+                    {"Column {column} added via v86", kAlreadyExists})},
+        {87, "Adding box2d_aspect_ratio to user_roms",
+         addColumns("user_roms", {"box2d_aspect_ratio TEXT"},
+                    {"Column {column} added via v87", kAlreadyExists})},
+        {88, "Adding game_grid_columns to user_config",
+         addSettings({kGameGridColumns}, {"Column {column} added via v88", kAlreadyExists})},
+        {89, "Ensuring game_grid_columns in user_config",
+         addSettings({kGameGridColumns}, {"Column {column} added via v89", kAlreadyExists})},
+        {90, "Adding use_12_hour_clock to user_config",
+         addSettings({"use_12_hour_clock INTEGER DEFAULT 0"},
+                     {"Column {column} added via v90", kAlreadyExists})},
+        {91, "Adding dock columns to user_config",
+         addSettings(
+             {"dock_apps TEXT", "dock_enabled INTEGER DEFAULT 1", "dock_slot_count INTEGER DEFAULT 3"},
+             {"Column {column} added via v91"})},
+        {92, "Adding dim columns to user_config",
+         addSettings({"now_playing_dim_delay INTEGER DEFAULT 3", "now_playing_dim_level INTEGER DEFAULT 100",
+                      "fanart_dim_level INTEGER DEFAULT 25"},
+                     {"Column {column} added via v92"})},
+        {93, "Adding is_default_core to app_emulators",
+         addColumns("app_emulators", {"is_default_core INTEGER NOT NULL DEFAULT 0"},
+                    {"Column {column} added via v93", kAlreadyExists})},
+    };
+}
+
+} // namespace lb::SqliteMigrations

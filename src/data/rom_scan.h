@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/clock.h"
+#include "base/error.h"
+#include "data/rom_folders.h"
+#include "data/scan_summary.h"
+#include "models/system_model.h"
+
+#include <stop_token>
+
+namespace lb {
+
+struct ScanRequest {
+    SystemModel system;
+    RomFolders folders;
+    bool ignoreHiddenFiles = true;
+    /// Once this is stopped, the scan no longer touches the database.
+    std::stop_token stop;
+};
+
+inline void throwIfScanStopped(const std::stop_token& stop) {
+    if (stop.stop_requested())
+        throw Error("The scan was cancelled");
+}
+
+namespace SqliteDatabaseService {
+
+inline constexpr Milliseconds kScanTimeLimit = 600s;
+
+/// Brings one system's rows in line with its folders. Games that are found again keep all that the user
+/// built up, and so do those in folders that cannot be read just now.
+///
+/// Never throws. A failure, or the time limit, is logged, stops the scan and is given in the summary;
+/// what was written until then stays.
+QCoro::Task<ScanSummary> scanSystemRoms(ScanRequest request);
+
+} // namespace SqliteDatabaseService
+} // namespace lb

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "base/app_wide.h"
+#include "base/clock.h"
+#include "library/game_launch_result.h"
+#include "models/game_model.h"
+#include "models/system_model.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QPointer>
+
+#include <optional>
+
+namespace lb {
+
+struct LaunchPlan;
+
+/// Loads the games that the screens show, starts them, and keeps their play time.
+///
+/// One play session is open from the start of an emulator until its end. Destroying the service stores
+/// the open session's time and leaves the emulator running.
+class GameService : public QObject, public AppWide<GameService> {
+    Q_OBJECT
+
+public:
+    ~GameService() override;
+
+    /// The system's games with their list names, favourites first and then by name; read on a worker.
+    /// "all" and "favorites" span the library, less apps and music. A failure is logged and gives an
+    /// empty list, except that of "favorites", which throws `Error`.
+    [[nodiscard]] static QCoro::Task<QList<GameModel>> loadGamesForSystem(SystemModel system);
+
+    /// One game of a real system, read afresh. None when it has no row or cannot be read.
+    /// `romPath`, when given, tells namesakes apart.
+    [[nodiscard]] static std::optional<GameModel>
+    getGameDetails(const SystemModel& system, const QString& filename, const QString& romPath = {});
+
+    /// Flips the stored flag; `game` itself stays as it is. Throws `Error`.
+    static void toggleFavorite(const GameModel& game);
+
+    /// Starts the game, takes the input from the screens and opens the play session. `system` is the
+    /// game's own. Starts nothing once `caller` has gone. Never throws.
+    /// Screens go through `GameLaunchManager`.
+    [[nodiscard]] QCoro::Task<GameLaunchResult> launchGame(QPointer<QObject> caller, SystemModel system,
+                                                           GameModel game);
+
+    [[nodiscard]] bool isSessionActive() const { return play.has_value(); }
+
+    /// Whether a program that was started for one of the system's games still runs. It may outlive its
+    /// session.
+    [[nodiscard]] bool isEmulatorOpenFor(const QString& systemFolderName) const;
+
+    /// The name under which the open session's emulator runs; empty stands for RetroArch.
+    [[nodiscard]] QString sessionProcessName() const { return play ? play->processName : QString(); }
+
+    /// Stores the rest of the play time and closes the session, if one is open.
+    void endGameSession();
+
+    /// Ends a session whose emulator has gone; with no session, gives the input back to the screens.
+    QCoro::Task<> handleAppResumed();
+
+    /// Empty stands for RetroArch. A check that fails is logged and answers false.
+    [[nodiscard]] QCoro::Task<bool> isEmulatorRunning(QString processName);
+
+signals:
+    /// The play session has ended and its time is stored.
+    void sessionClosed();
+
+private:
+    struct Play {
+        /// Tells this play from later ones.
+        int number = 0;
+        QString romPath;
+        QString processName;
+        QFuture<int> exitCode;
+        Milliseconds started{};
+        Milliseconds storedUpTo{};
+    };
+
+    QCoro::Task<GameLaunchResult> startEmulator(LaunchPlan plan, QString romPath, QString systemFolderName);
+    QCoro::Task<> watchExit(LaunchPlan plan, Play watched);
+
+    void registerGameLaunch(const QString& romPath, const QString& processName, const QFuture<int>& exitCode);
+    void closePlay();
+    [[nodiscard]] bool isOpen(int number) const { return play && play->number == number; }
+    static void storePlayTime(Play& played);
+
+    std::optional<Play> play;
+    int playCount = 0;
+    /// By the folder name of the system that each was started for.
+    QMultiHash<QString, QFuture<int>> emulatorExits;
+    Timer playTimeTimer;
+};
+
+} // namespace lb

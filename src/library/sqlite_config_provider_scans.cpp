@@ -1,0 +1,250 @@
+#include "base/logger_service.h"
+#include "base/time_format.h"
+#include "data/checkpoint.h"
+#include "data/detected_systems.h"
+#include "data/game_lists.h"
+#include "data/game_rows.h"
+#include "data/rom_scan.h"
+#include "data/sqlite_service.h"
+#include "data/system_catalogue.h"
+#include "data/system_detection.h"
+#include "data/user_config.h"
+#include "library/game_session_persistence.h"
+#include "library/library_membership.h"
+#include "library/sqlite_config_provider.h"
+
+#include <algorithm>
+
+namespace lb {
+namespace {
+
+/// The share of the progress bar that the systems fill; the rest is for rebuilding their list.
+constexpr double kSystemsShare = 0.95;
+constexpr auto kScanFailedStatus = "Error scanning ROMs";
+
+} // namespace
+
+QCoro::Task<> SqliteConfigProvider::selectRomFolder(bool scanAfterwards) {
+    const std::stop_token stop = lifetime.get_token();
+    try {
+        const QString title = "Select ROM Folder";
+        const QString path = co_await pickFolder(title);
+        if (!stop.stop_requested())
+            co_await addRomFolder(path, scanAfterwards);
+    } catch (const std::exception& error) {
+        LoggerService::e("Error selecting rom folder: " + errorText(error));
+    }
+}
+
+QCoro::Task<> SqliteConfigProvider::addRomFolder(QString path, bool scanAfterwards) {
+    if (path.isEmpty() || settings.romFolders.contains(path) || settings.romFolders.size() >= kMaxRomFolders)
+        co_return;
+    const std::stop_token stop = lifetime.get_token();
+    ++loadsRunning;
+    notifyListeners();
+
+    try {
+        ConfigModel changed = settings;
+        changed.romFolders.append(path);
+        changed.lastScan = QDateTime::currentDateTime();
+        changed.setupCompleted = true;
+        store(changed);
+        settings = changed;
+        if (scanAfterwards)
+            co_await scanSystems();
+    } catch (const std::exception& error) {
+        fail("Error adding ROM folder: " + errorText(error));
+    }
+    if (!stop.stop_requested())
+        endFolderChange();
+}
+
+QCoro::Task<> SqliteConfigProvider::removeRomFolder(QString path) {
+    const std::stop_token stop = lifetime.get_token();
+    ++loadsRunning;
+    notifyListeners();
+
+    try {
+        ConfigModel changed = settings;
+        changed.romFolders.removeAll(path);
+        changed.lastScan = QDateTime::currentDateTime();
+        // A folder that stays listed, because the save failed, keeps its games.
+        SqliteService::getDatabase().transaction([&] {
+            SqliteService::deleteRomsByFolderPath(path, changed.romFolders);
+            store(changed);
+        });
+        settings = changed;
+        emit gamesChanged();
+
+        if (hasRomFolders()) {
+            co_await scanSystems();
+        } else {
+            SqliteService::updateDetectedSystems({});
+            refreshDetectedSystems();
+        }
+    } catch (const std::exception& error) {
+        fail("Error removing ROM folder: " + errorText(error));
+    }
+    if (!stop.stop_requested())
+        endFolderChange();
+}
+
+void SqliteConfigProvider::endFolderChange() {
+    --loadsRunning;
+    notifyListeners();
+}
+
+void SqliteConfigProvider::cancelScans() {
+    std::exchange(lifetime, {}).request_stop();
+    loadsRunning = 0;
+    if (std::exchange(scan.isRunning, false)) {
+        scan.isCompleted = true;
+        readDetectedSystems();
+    }
+    notifyListeners();
+}
+
+bool SqliteConfigProvider::scanWasIncomplete() const {
+    return scan.status == kScanFailedStatus;
+}
+
+QCoro::Task<> SqliteConfigProvider::scanSystems() {
+    if (scan.isRunning) {
+        LoggerService::w("Already scanning, ignoring duplicate call...");
+        co_return;
+    }
+    const std::stop_token stop = lifetime.get_token();
+    lastError.clear();
+    scan = {.isRunning = true, .status = "Please Wait..."};
+    notifyListeners();
+
+    try {
+        co_await detectAndScan();
+        if (stop.stop_requested())
+            co_return;
+        sortDetectedSystems();
+        scan.isCompleted = true;
+    } catch (const std::exception& error) {
+        if (stop.stop_requested())
+            co_return;
+        fail("Error scanning ROMs: " + errorText(error));
+    }
+    scan.isRunning = false;
+    emit gamesChanged();
+    notifyListeners();
+}
+
+QCoro::Task<> SqliteConfigProvider::detectAndScan() {
+    const std::stop_token stop = lifetime.get_token();
+    available = SqliteConfigService::loadAvailableSystems();
+    const RomFolders folders = co_await SqliteDatabaseService::getExistingSubdirectories(settings.romFolders);
+    if (stop.stop_requested())
+        co_return;
+    QList<SystemModel> systems = co_await SqliteConfigService::detectSystems(available, folders);
+    if (stop.stop_requested())
+        co_return;
+
+    const QDateTime now = QDateTime::currentDateTime();
+    SqliteService::saveUserConfig({{"last_scan", toIso8601(now)}});
+    settings.lastScan = now;
+
+    // A system whose folder is gone is scanned too: that is what removes its games.
+    for (const SystemModel& stored : SystemRepository::getDetectedSystems())
+        if (std::ranges::find(systems, stored.id, &SystemModel::id) == systems.end())
+            systems.append(stored);
+    setDetectedSystems(systems);
+
+    if (!GameSessionPersistence::consumeSkipStartupScan())
+        co_await scanRoms(folders);
+}
+
+QCoro::Task<> SqliteConfigProvider::scanRoms(RomFolders folders) {
+    const std::stop_token stop = lifetime.get_token();
+    const QList<SystemModel> systems = detected;
+    scan.totalSystems = systems.size();
+    reportScan("Scanning ROMs...", 0);
+
+    bool anyFailed = false;
+    for (const SystemModel& system : systems) {
+        reportScan(system.realName + "...", scan.progress);
+        const ScanSummary summary = co_await scanSystem(system, folders);
+        if (stop.stop_requested())
+            co_return;
+        anyFailed |= summary.failed();
+        ++scan.scannedSystems;
+        reportScan(scan.status, kSystemsShare * scan.scannedSystems / scan.totalSystems);
+
+        QCoro::Task<> checkpoint = SqliteService::checkpointOnWorker();
+        if (scan.scannedSystems < scan.totalSystems)
+            co_await Clock::delay(kPauseBetweenSystems);
+        co_await checkpoint;
+        if (stop.stop_requested())
+            co_return;
+    }
+
+    reportScan("Updating systems list...", kSystemsShare);
+    try {
+        const bool hasFavorites = SqliteService::countFavorites(SqliteService::getDatabase()) > 0;
+        SqliteService::updateDetectedSystems(
+            librarySystems(SystemRepository::getAllSystems(), folders, hasFavorites));
+        readDetectedSystems();
+        reportScan(anyFailed ? kScanFailedStatus : "ROMs Scanned", 1);
+    } catch (const std::exception& error) {
+        LoggerService::e("Error scanning ROMs: " + errorText(error));
+        reportScan(kScanFailedStatus, scan.progress);
+    }
+}
+
+QCoro::Task<ScanSummary> SqliteConfigProvider::scanSystem(SystemModel system, RomFolders folders) {
+    if (!hasRomFolders())
+        co_return ScanSummary();
+
+    const ScanRequest request{system, folders, settings.ignoreHiddenFiles, lifetime.get_token()};
+    ScanSummary summary = co_await SqliteDatabaseService::scanSystemRoms(request);
+    if (request.stop.stop_requested())
+        co_return summary;
+
+    try {
+        // The user may have removed a ROM folder since it was listed.
+        for (const QString& path : folders.pathsOf(system.id))
+            if (!isInAnyFolder(path, settings.romFolders))
+                SqliteService::deleteRomsByFolderPath(path, settings.romFolders);
+    } catch (const std::exception& error) {
+        LoggerService::e("Error scanning " + system.realName + ": " + errorText(error));
+        summary = {.error = errorText(error)};
+    }
+    updateSystemEntry(system, folders);
+    emit systemScanned(system.folderName);
+    co_return summary;
+}
+
+QCoro::Task<ScanSummary> SqliteConfigProvider::rescanSystemSilent(SystemModel system) {
+    ScanSummary summary;
+    if (!hasRomFolders())
+        co_return summary;
+    const std::stop_token stop = lifetime.get_token();
+    notifyListeners();
+
+    try {
+        const RomFolders folders =
+            co_await SqliteDatabaseService::getExistingSubdirectories(settings.romFolders);
+        throwIfScanStopped(stop);
+        summary = co_await scanSystem(system, folders);
+    } catch (const std::exception& error) {
+        LoggerService::e("Error rescanning silent " + system.realName + ": " + errorText(error));
+        summary.error = errorText(error);
+    }
+    if (!stop.stop_requested()) {
+        emit gamesChanged();
+        notifyListeners();
+    }
+    co_return summary;
+}
+
+void SqliteConfigProvider::reportScan(const QString& status, double progress) {
+    scan.status = status;
+    scan.progress = progress;
+    notifyListeners();
+}
+
+} // namespace lb

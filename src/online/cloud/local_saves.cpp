@@ -1,0 +1,85 @@
+#include "online/cloud/local_saves.h"
+
+#include "base/files.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDirIterator>
+
+namespace lb {
+namespace {
+
+bool belongs(const SaveOwner& owner, const QString& label, const QString& relativePath) {
+    // RetroArch's folders serve every system, so a memory card there is nobody's in particular.
+    const bool servesAllSystems = label == "saves" || label == "states" || label == "system";
+    return owner.owns(relativePath) || (!servesAllSystems && SaveOwner::isSharedCard(relativePath));
+}
+
+struct FolderContents {
+    QString path;
+    QStringList saves;
+    qint64 lastWritten = -1;
+};
+
+FolderContents listSaves(const SaveFolder& folder, const SaveOwner& owner) {
+    FolderContents contents{folder.path};
+    const QDir root(folder.path);
+    QDirIterator walk(folder.path, QDir::Files | QDir::Hidden,
+                      QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+    while (walk.hasNext()) {
+        const QString relativePath = root.relativeFilePath(walk.next());
+        if (!belongs(owner, folder.label, relativePath))
+            continue;
+        contents.saves.append(relativePath);
+        contents.lastWritten =
+            std::max(contents.lastWritten, walk.fileInfo().lastModified().toMSecsSinceEpoch());
+    }
+    return contents;
+}
+
+} // namespace
+
+QString saveDigest(const QByteArray& contents) {
+    return QString::fromLatin1(QCryptographicHash::hash(contents, QCryptographicHash::Md5).toHex());
+}
+
+LocalSave LocalSave::read(const QString& path) {
+    const QByteArray contents = readFile(path);
+    return {saveDigest(contents), contents.size(), QFileInfo(path).lastModified().toMSecsSinceEpoch()};
+}
+
+std::optional<LocalSave> LocalSave::readIfPresent(const QString& path) {
+    return QFileInfo(path).size() > 0 ? std::optional(read(path)) : std::nullopt;
+}
+
+LocalSaves LocalSaves::find(const SaveSearch& search) {
+    LocalSaves found{search.owner};
+    found.owner.idMarks = SaveOwner::findIdMarks(search.romPath, search.titleId);
+
+    // Of the folders with one label, the one in use is the one that the game last saved to.
+    QMap<QString, FolderContents> inUse;
+    for (const SaveFolder& folder : resolveSaveFolders(search.templates, search.environment)) {
+        const FolderContents contents = listSaves(folder, found.owner);
+        if (!inUse.contains(folder.label) || contents.lastWritten > inUse[folder.label].lastWritten)
+            inUse.insert(folder.label, contents);
+    }
+
+    for (const auto& [label, contents] : inUse.asKeyValueRange()) {
+        found.folders.insert(label, contents.path);
+        for (const QString& relativePath : contents.saves) {
+            if (const auto save = LocalSave::readIfPresent(contents.path + '/' + relativePath))
+                found.files.insert(label + '/' + relativePath, *save);
+        }
+    }
+    return found;
+}
+
+QString LocalSaves::pathOf(const QString& name) const {
+    const QString label = name.section('/', 0, 0);
+    const QString relativePath = name.section('/', 1);
+    if (!folders.contains(label) || !belongs(owner, label, relativePath))
+        return {};
+    return folders[label] + '/' + relativePath;
+}
+
+} // namespace lb

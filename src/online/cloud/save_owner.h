@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSet>
+#include <QStringList>
+
+namespace lb {
+
+/// Tells one game's saves from everything else in an emulator's folders.
+///
+/// The same test picks the local files to upload and admits the cloud's files for download, so the server
+/// can never name a file that is not this game's save.
+struct SaveOwner {
+    /// The ROM's file name, with its extension.
+    QString romName;
+    /// Pieces of a path that hold the game's id, for emulators that file saves under one.
+    QStringList idMarks;
+    /// Sub-folders, in the form of `folderKey`, that hold the saves of other systems' games.
+    QSet<QString> foreignFolders;
+
+    /// Whether the file, named relative to a save folder with "/" between its parts, is this game's.
+    [[nodiscard]] bool owns(const QString& relativePath) const;
+
+    /// Whether the file is a memory card that all the games of a system write to.
+    [[nodiscard]] static bool isSharedCard(const QString& relativePath);
+
+    /// "Genesis Plus GX" and "genesis_plus_gx" name the same core.
+    [[nodiscard]] static QString folderKey(const QString& name);
+
+    /// From the title id that the scan found, an id in the file name, and the header of a disc or
+    /// cartridge image. Reads the ROM's first bytes, so it belongs on a worker.
+    [[nodiscard]] static QStringList findIdMarks(const QString& romPath, const QString& titleId);
+};
+
+} // namespace lb

@@ -1,0 +1,157 @@
+#include "online/cloud/save_transfer.h"
+
+#include "base/files.h"
+#include "base/logger_service.h"
+#include "base/worker.h"
+#include "data/config_service.h"
+#include "online/cloud/lux_sync_service.h"
+
+#include <QScopeGuard>
+#include <QUuid>
+
+namespace lb {
+namespace {
+
+void require(const CloudResult& result) {
+    if (result.success)
+        return;
+    if (result.statusCode == LuxSyncService::kStatusQuotaExceeded)
+        throw QuotaExceededError(result.message);
+    if (result.statusCode == LuxSyncService::kStatusChangedMeanwhile)
+        throw SaveChangedError(result.message);
+    throw Error(result.message);
+}
+
+QString backupPath(const QString& kind, const SavePair& save) {
+    return ConfigService::getUserDataPath() + '/' + kSaveBackupFolder + '/' + kind + '/' + save.cloudPath;
+}
+
+/// The loser of a conflict is kept for good. Its time and digest name the folder, so two versions never
+/// collide and a sync that is tried again makes no second copy.
+QString conflictPath(const SavePair& save, qint64 modifiedAt, const QString& hash) {
+    const QString time = QDateTime::fromMSecsSinceEpoch(modifiedAt).toString("yyyy-MM-dd_HH-mm-ss");
+    const QString digest = QString::fromLatin1(QByteArray::fromHex(hash.toLatin1()).toHex().left(8));
+    return backupPath("conflicts/" + time + '_' + digest, save);
+}
+
+SaveUpload readUpload(const SavePair& save, const QString& gameName) {
+    SaveUpload upload{save.cloudPath, gameName, readFile(save.localPath), save.local->hash,
+                      save.local->modifiedAt};
+    if (saveDigest(upload.contents) != upload.hash)
+        throw SaveChangedError(save.localPath + " changed during the sync");
+    if (save.cloud) {
+        upload.baseHash = hashOf(*save.cloud);
+        // A version must look newer than the one it replaces, even from a machine whose clock is behind.
+        upload.modifiedAt = std::max(upload.modifiedAt, modifiedAtOf(*save.cloud) + 1);
+    }
+    return upload;
+}
+
+/// A download that waits beside the others to be put in place.
+struct Arrival : SaveTransfer {
+    QString path;
+    QString backup;
+};
+
+Arrival expectArrival(const SaveTransfer& transfer) {
+    const SavePair& save = transfer.save;
+    return {transfer,
+            ConfigService::getUserDataPath() + "/temp/save-" + QUuid::createUuid().toString(QUuid::Id128),
+            transfer.isConflict ? conflictPath(save, save.local->modifiedAt, save.local->hash)
+                                : backupPath("previous", save)};
+}
+
+void backUp(const Arrival& arrival) {
+    const SavePair& save = arrival.save;
+    const std::optional<LocalSave> current = LocalSave::readIfPresent(save.localPath);
+    if (current.value_or(LocalSave()).hash != save.local.value_or(LocalSave()).hash)
+        throw SaveChangedError(save.localPath + " changed during the sync");
+    if (current)
+        copyFileAtomically(save.localPath, arrival.backup);
+}
+
+/// Backs up every local save, then replaces each in one step. Gives what was put in place.
+QList<LocalSave> install(const QList<Arrival>& arrivals) {
+    QList<LocalSave> installed;
+    for (const Arrival& arrival : arrivals) {
+        // The save keeps the time at which it was played, which is what a later conflict is settled by.
+        if (QFile file(arrival.path); file.open(QIODevice::ReadWrite))
+            file.setFileTime(QDateTime::fromMSecsSinceEpoch(modifiedAtOf(*arrival.save.cloud)),
+                             QFile::FileModificationTime);
+        installed.append(LocalSave::read(arrival.path));
+    }
+    for (const Arrival& arrival : arrivals)
+        backUp(arrival);
+    for (const Arrival& arrival : arrivals)
+        copyFileAtomically(arrival.path, arrival.save.localPath);
+    return installed;
+}
+
+} // namespace
+
+QCoro::Task<bool> uploadSave(SaveTransfer transfer, SyncRun run) {
+    const SavePair& save = transfer.save;
+    const auto read = [save, gameName = run.gameName] { return readUpload(save, gameName); };
+    const SaveUpload outgoing = co_await onWorker(read);
+    if (!run.mayMove())
+        co_return false;
+
+    const CloudResult check = co_await LuxSyncService::checkFile(outgoing);
+    if (!run.mayMove())
+        co_return false;
+    require(check);
+
+    if (transfer.isConflict) {
+        const QString backup = conflictPath(save, modifiedAtOf(*save.cloud), hashOf(*save.cloud));
+        const CloudResult kept = co_await LuxSyncService::downloadFile(*save.cloud, backup);
+        if (!run.mayMove())
+            co_return false;
+        require(kept);
+        LoggerService::w("Save conflict: the older cloud version is kept at " + backup);
+    }
+
+    const CloudAnswer<LuxSyncFile> stored = co_await LuxSyncService::uploadFile(outgoing);
+    // Recorded even if a game has started meanwhile, or its next save would look like a conflict.
+    if (!run.isCurrent())
+        co_return false;
+    require(stored);
+    recordSync(save.localPath, run.accountId, *save.local,
+               stored.value.fileModifiedAtTimestamp.value_or(outgoing.modifiedAt));
+    LoggerService::i("Uploaded save " + save.cloudPath);
+    co_return true;
+}
+
+QCoro::Task<bool> downloadSaves(QList<SaveTransfer> transfers, SyncRun run) {
+    if (transfers.isEmpty())
+        co_return true;
+    QList<Arrival> arrivals;
+    const auto cleanUp = qScopeGuard([&arrivals] {
+        for (const Arrival& arrival : arrivals)
+            QFile::remove(arrival.path);
+    });
+    for (const SaveTransfer& transfer : transfers) {
+        arrivals.append(expectArrival(transfer));
+        const CloudResult result =
+            co_await LuxSyncService::downloadFile(*transfer.save.cloud, arrivals.last().path);
+        if (!run.mayMove())
+            co_return false;
+        require(result);
+    }
+
+    const auto replace = [arrivals] { return install(arrivals); };
+    const QList<LocalSave> installed = co_await onWorker(replace);
+    // A game that started this very moment may have read the old files. With no record, what it saves counts
+    // as a conflict, and so the cloud's version is kept.
+    if (!run.mayMove())
+        co_return false;
+    for (qsizetype i = 0; i < arrivals.size(); ++i) {
+        const SavePair& save = arrivals[i].save;
+        recordSync(save.localPath, run.accountId, installed[i], modifiedAtOf(*save.cloud));
+        if (arrivals[i].isConflict)
+            LoggerService::w("Save conflict: the replaced local version is kept at " + arrivals[i].backup);
+        LoggerService::i("Downloaded save " + save.cloudPath);
+    }
+    co_return true;
+}
+
+} // namespace lb

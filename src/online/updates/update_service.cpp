@@ -1,0 +1,204 @@
+#include "online/updates/update_service.h"
+
+#include "base/app_info.h"
+#include "base/error.h"
+#include "base/files.h"
+#include "base/logger_service.h"
+#include "base/worker.h"
+#include "models/json.h"
+#include "models/row.h"
+#include "online/updates/code_repository.h"
+#include "online/updates/update_package.h"
+#include "online/updates/update_scripts.h"
+#include "platform/http_client.h"
+#include "platform/processes.h"
+#include "platform/window_manager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace lb {
+
+QString UpdateInfo::fileSizeMB() const {
+    return QString::number(static_cast<double>(sizeBytes) / (1024 * 1024), 'f', 2);
+}
+
+namespace UpdateService {
+namespace {
+
+/// Gives the first script time to start the second.
+constexpr Milliseconds kExitDelay = 500ms;
+
+QString versionOfTag(QString tag) {
+    if (const qsizetype letter = tag.indexOf('v'); letter >= 0)
+        tag.remove(letter, 1);
+    return tag.section('+', 0, 0);
+}
+
+std::array<qint64, 3> versionNumbers(const QString& version) {
+    QList<qint64> numbers;
+    for (const QString& part : version.split('.')) {
+        bool isNumber = false;
+        numbers.append(part.toLongLong(&isNumber));
+        if (!isNumber)
+            throw Error(version + " has a part that is not a number");
+    }
+    if (numbers.size() < 3)
+        throw Error(version + " has fewer than three parts");
+    return {numbers[0], numbers[1], numbers[2]};
+}
+
+/// Stricter than the catalogue's comparison, so that a pre-release is never offered.
+bool isNewerVersion(const QString& current, const QString& latest) {
+    try {
+        return versionNumbers(latest) > versionNumbers(current);
+    } catch (const Error& error) {
+        LoggerService::e("UpdateService: Version comparison failure", errorText(error));
+        return false;
+    }
+}
+
+std::optional<Row> findPlatformAsset(const QVariant& assets, OperatingSystem os) {
+    if (!isList(assets))
+        throw Error("The release's assets are not a list");
+    for (const QVariant& asset : assets.toList()) {
+        if (!isMap(asset))
+            throw Error("An asset of the release is not an object");
+        if (textOf(asset.toMap()["name"]).contains('-' + osName(os) + "-x64-"))
+            return asset.toMap();
+    }
+    return std::nullopt;
+}
+
+std::optional<UpdateInfo> readOffer(const QVariant& answer, OperatingSystem os) {
+    if (!isMap(answer))
+        throw Error("The release is not an object");
+    const Row release = answer.toMap();
+    const QString latest = versionOfTag(textOf(release["tag_name"]));
+    if (!isNewerVersion(AppInfo::version(), latest))
+        return std::nullopt;
+
+    const std::optional<Row> asset = findPlatformAsset(release["assets"], os);
+    if (!asset)
+        return std::nullopt;
+    return UpdateInfo{
+        .currentVersion = AppInfo::version(),
+        .latestVersion = latest,
+        .downloadUrl = textOf(asset->value("browser_download_url")),
+        .assetName = textOf(asset->value("name")),
+        .sizeBytes = textOf(asset->value("size")).toLongLong(),
+        .digest = textOf(asset->value("digest")),
+    };
+}
+
+/// Holds the package, the unpacked files and the scripts. Windows gives each user a temporary folder;
+/// Linux shares one, where another user could swap them between the check and the start.
+class WorkFolder {
+public:
+    explicit WorkFolder(OperatingSystem os) {
+        if (os == OperatingSystem::Linux &&
+            !own.emplace(QDir::temp().filePath("lanternbay-XXXXXX")).isValid())
+            throw Error("Cannot create a temporary folder: " + own->errorString());
+    }
+
+    [[nodiscard]] QString path() const { return own ? own->path() : QDir::tempPath(); }
+
+    /// The scripts need it after the application has gone.
+    void keep() {
+        if (own)
+            own->setAutoRemove(false);
+    }
+
+private:
+    std::optional<QTemporaryDir> own;
+};
+
+/// The path of the package, once it has matched its digest.
+QCoro::Task<std::optional<QString>> downloadFile(UpdateInfo update, QString folder, Progress onProgress) {
+    const QString name = fileNameOf(update.assetName);
+    if (!isPlainPathComponent(name) || !UpdatePackage::isDigest(update.digest)) {
+        LoggerService::w("UpdateService: The package has no usable name or no SHA-256 digest");
+        co_return std::nullopt;
+    }
+
+    const HttpRequest request{.url = QUrl(update.downloadUrl)};
+    const DownloadTarget target{
+        .path = QDir(folder).filePath(name),
+        .onProgress =
+            [onProgress](qint64 received, qint64 total) {
+                if (total > 0)
+                    onProgress(static_cast<double>(received) / static_cast<double>(total));
+            },
+        .accept = [digest =
+                       update.digest](const QString& path) { return UpdatePackage::matches(path, digest); },
+    };
+    const HttpResponse response = co_await HttpClient::download(request, target);
+    if (response.failure == HttpFailure::rejected)
+        LoggerService::w("UpdateService: The package does not match its published digest");
+    else if (response.failed())
+        LoggerService::e("UpdateService: File download failed", response.error);
+    co_return response.ok() ? std::optional(target.path) : std::nullopt;
+}
+
+QCoro::Task<bool> startInstallation(QString package, QString folder, OperatingSystem os) {
+    const QString system = os == OperatingSystem::Windows ? "Windows" : "Linux";
+    try {
+        LoggerService::i("UpdateService: Initiating " + system + " ZIP extraction...");
+        const auto prepare = [=, installation = QFileInfo(executablePath()).absolutePath()] {
+            const QString payload = UpdatePackage::unpack(package, folder + "/lanternbay_update", os);
+            return UpdateScripts::write({folder, payload, installation, QCoreApplication::applicationPid()},
+                                        os);
+        };
+        const UpdateScripts::Command command = co_await onWorker(prepare);
+
+        LoggerService::i("UpdateService: Launching update orchestrator. Shutting down...");
+        Processes::start(command.program, command.arguments);
+        co_return true;
+    } catch (const std::exception& error) {
+        LoggerService::e("UpdateService: " + system + " installation failure", errorText(error));
+        co_return false;
+    }
+}
+
+} // namespace
+
+QCoro::Task<std::optional<UpdateInfo>> checkForUpdates(OperatingSystem os) {
+    try {
+        const HttpResponse response =
+            co_await HttpClient::get(repositoryAddress("release", "/releases/latest"));
+        if (response.failed())
+            throw Error(response.error);
+        if (response.ok())
+            co_return readOffer(decodeJson(response.body), os);
+        LoggerService::e(QString("UpdateService: API failure (Status: %1)").arg(response.status));
+    } catch (const std::exception& error) {
+        LoggerService::e("UpdateService: Unexpected error during update check", errorText(error));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> downloadAndInstall(UpdateInfo update, Progress onProgress) {
+    try {
+        WorkFolder folder(hostOs());
+        const std::optional<QString> package = co_await downloadFile(update, folder.path(), onProgress);
+        if (!package) {
+            LoggerService::e("UpdateService: Download operation failed");
+            co_return false;
+        }
+        const bool started = co_await startInstallation(*package, folder.path(), hostOs());
+        if (!started)
+            co_return false;
+
+        folder.keep();
+        co_await Clock::delay(kExitDelay);
+        WindowManager::instance().exitApplication();
+        co_return true;
+    } catch (const std::exception& error) {
+        LoggerService::e("UpdateService: Installation sequence failed", errorText(error));
+        co_return false;
+    }
+}
+
+} // namespace UpdateService
+} // namespace lb

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/operating_system.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace lb {
+
+/// A release that is newer than the running version, and its package for this system.
+struct UpdateInfo {
+    QString currentVersion;
+    QString latestVersion;
+    QString downloadUrl;
+    QString assetName;
+    qint64 sizeBytes = 0;
+    /// As the release publishes it: "sha256:" and hexadecimal digits.
+    QString digest;
+
+    /// "12.50"
+    [[nodiscard]] QString fileSizeMB() const;
+};
+
+/// Replaces the application with its newest release. Failures are logged, never thrown.
+namespace UpdateService {
+
+/// Takes the fraction that has been downloaded. May outlive its caller: guard what it uses.
+using Progress = std::function<void(double fraction)>;
+
+/// None when there is nothing to offer, for whatever reason.
+[[nodiscard]] QCoro::Task<std::optional<UpdateInfo>> checkForUpdates(OperatingSystem os = hostOs());
+
+/// Downloads, verifies and unpacks the package, starts the scripts that install it, and asks the
+/// application to end. After false the installation is unchanged.
+[[nodiscard]] QCoro::Task<bool> downloadAndInstall(UpdateInfo update, Progress onProgress);
+
+} // namespace UpdateService
+} // namespace lb

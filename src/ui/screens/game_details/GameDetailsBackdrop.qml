@@ -1,0 +1,79 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Lanternbay
+
+// What lies behind the card: the fan art, over a field of the system's colour for games that have none.
+// It is dark in every palette, because the footer's title is white.
+Rectangle {
+    id: backdrop
+
+    required property GameDetailsCardList card
+
+    gradient: Gradient {
+        GradientStop {
+            color: Theme.mix(backdrop.card.systemColor, "black", 0.15)
+            position: 0
+        }
+        GradientStop {
+            color: Theme.mix(backdrop.card.systemColor, "black", 0.75)
+            position: 1
+        }
+    }
+
+    Repeater {
+        model: 4
+
+        Rectangle {
+            required property int index
+
+            color: Theme.alpha("white", 0.035)
+            height: (170 + 130 * index) * Theme.u
+            radius: height / 2
+            width: height
+            x: (backdrop.width - width) / 2
+            y: backdrop.height * 0.43 - height / 2
+        }
+    }
+    Label {
+        color: Theme.alpha("white", 0.22)
+        font.bold: true
+        font.capitalization: Font.AllUppercase
+        opacity: backdrop.card.art.wheel ? 0 : 1
+        // Scaled, not fitted: each size that a fit tries is a slow font look-up.
+        scale: Math.min(1, 280 * Theme.u / Math.max(1, width))
+        size: 56
+        text: backdrop.card.systemName
+        x: (backdrop.width - width) / 2
+        y: backdrop.height * 0.43 - height / 2
+    }
+    CrossFadePicture {
+        anchors.fill: parent
+        duration: 512
+        fillMode: Picture.Cover
+        inEasing: Easing.OutExpo
+        objectName: "card_fanart"
+        outEasing: Easing.InCubic
+        source: backdrop.card.art.fanart
+        zoom: 1.1
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        height: 190 * Theme.u
+        width: parent.width
+
+        gradient: Gradient {
+            GradientStop {
+                color: "transparent"
+                position: 0
+            }
+            GradientStop {
+                color: Theme.alpha("black", 0.55)
+                position: 0.5
+            }
+            GradientStop {
+                color: Theme.alpha("black", 0.75)
+                position: 1
+            }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+// The card's scrape button. The page reads the game again when the scraper has changed it.
+
+#include "audio/sfx_service.h"
+#include "i18n/translation.h"
+#include "online/scraper/screen_scraper_service.h"
+#include "ui/screens/game_details/game_details_card_list.h"
+#include "ui/screens/game_list/system_games_list.h"
+#include "ui/widgets/app_notification.h"
+
+namespace lb {
+
+CardScrape GameDetailsCardList::scrape() const {
+    const std::optional<ScrapeProgress> progress = page.games()->scrapeOf(shownGame);
+    return progress ? CardScrape{true, progress->fraction, translate(progress->status)} : CardScrape();
+}
+
+void GameDetailsCardList::tapScrape() {
+    SfxService::instance().playNavSound();
+    setTab(DetailTab::gameInfo);
+    startSingleGameScrape(hasDescription());
+}
+
+QCoro::Task<> GameDetailsCardList::startSingleGameScrape(bool forceOverwrite) {
+    if (isScrapeUnderWay || scrape().isRunning)
+        co_return;
+    if (effectiveSystem.id.isEmpty()) {
+        AppNotification::showNotification("Error: System ID is missing.", ToastKind::error);
+        co_return;
+    }
+
+    const Guard shown = guard();
+    const GameModel game = shownGame;
+    const ScrapeRequest request{effectiveSystem.id, page.games()->media().folderOf(game), game.romname,
+                                game.name, forceOverwrite};
+    isScrapeUnderWay = true;
+    const ScrapeResult result = co_await ScreenScraperService::instance().scrapeSingleGame(request);
+    if (!shown)
+        co_return;
+    isScrapeUnderWay = false;
+
+    if (result.message == "scrape_no_credentials")
+        AppNotification::showNotification("Please log in to ScreenScraper in the Scraping tab first.");
+    else
+        AppNotification::showNotification(translate(result.message),
+                                          result.success ? ToastKind::success : ToastKind::error);
+    if (result.success && game == shownGame)
+        gameAchievements.refresh();
+}
+
+} // namespace lb

@@ -1,0 +1,21 @@
+import QtQuick
+import Lanternbay
+
+Panel {
+    height: message.height + 48 * Theme.u
+    radius: 16 * Theme.u
+    width: message.width + 32 * Theme.u
+
+    ListMessage {
+        id: message
+
+        anchors.centerIn: parent
+        hint: qsTrId("preparing_library")
+        title: qsTrId("loading_games")
+
+        tileContent: Spinner {
+            anchors.centerIn: parent
+            size: 30
+        }
+    }
+}

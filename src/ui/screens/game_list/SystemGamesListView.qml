@@ -1,0 +1,28 @@
+import QtQuick
+import Lanternbay
+
+Item {
+    id: view
+
+    required property SystemGamesList page
+
+    GameListLayout {
+        anchors.fill: parent
+        page: view.page
+        visible: view.page.content === SystemGamesList.List
+    }
+    ScreenView {
+        anchors.fill: parent
+        screen: view.page.fullPanel
+    }
+    Loader {
+        active: view.page.content === SystemGamesList.Loading && !view.page.preparing
+        anchors.centerIn: parent
+        source: "LoadingGamesPanel.qml"
+    }
+    LetterBadge {
+        anchors.centerIn: parent
+        letter: view.page.pace.letter
+        shown: view.page.pace.fast
+    }
+}

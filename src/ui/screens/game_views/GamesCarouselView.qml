@@ -1,0 +1,126 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Lanternbay
+
+Item {
+    id: view
+
+    readonly property GameListModel games: page.list.games
+    required property GamesCarousel page
+
+    Picture {
+        anchors.fill: parent
+        blur: 24 * Theme.u
+        fillMode: Picture.Cover
+        keepPrevious: true
+        opacity: 0.5
+        source: view.page.backdrop
+    }
+
+    // The backdrop gives way to the page's colour where the texts are.
+    Rectangle {
+        anchors.fill: parent
+
+        gradient: Gradient {
+            GradientStop {
+                color: Theme.page
+                position: 0.04
+            }
+            GradientStop {
+                color: Theme.alpha(Theme.page, 0)
+                position: 0.4
+            }
+            GradientStop {
+                color: Theme.page
+                position: 0.86
+            }
+        }
+    }
+    Label {
+        anchors.centerIn: parent
+        text: "No games"
+        visible: view.games.count === 0
+    }
+    GameCardsHeader {
+        id: header
+
+        page: view.page
+        viewIcon: "view_carousel"
+        width: view.width
+    }
+    NativeCarousel {
+        id: carousel
+
+        anchors.bottom: letters.top
+        anchors.top: header.bottom
+        model: view.games
+        objectName: "gamesCarousel"
+        selectedIndex: view.games.selectedIndex
+        width: view.width
+
+        delegate: CarouselPage {
+            id: slide
+
+            readonly property bool centred: index === view.games.selectedIndex
+            required property var model
+
+            objectName: "card_" + index
+
+            GameCard {
+                anchors.fill: parent
+                anchors.margins: 5 * Theme.u
+                fanartStyle: view.page.fanartStyle
+                model: slide.model
+                large: true
+                shadow.blur: (slide.centred ? 12 : 6) * Theme.u
+                shadow.color: Theme.alpha("black", slide.centred ? 0.6 : 0.3)
+            }
+            TapHandler {
+                enabled: !slide.centred
+
+                onTapped: view.page.tap(slide.index)
+            }
+        }
+
+        onDraggingChanged: {
+            if (dragging)
+                view.page.beginSwipe();
+        }
+        onPageChanged: (index, manual) => {
+            if (manual)
+                view.page.swipeTo(index);
+        }
+    }
+    MouseArea {
+        acceptedButtons: Qt.NoButton
+        anchors.fill: carousel
+
+        onWheel: wheel => view.page.turnWheel(wheel.angleDelta)
+    }
+    Connections {
+        function onSelectionImposed() {
+            carousel.jumpToPage(view.games.selectedIndex);
+        }
+
+        target: view.page
+    }
+    LetterBar {
+        id: letters
+
+        anchors.bottom: footer.top
+        height: 36 * Theme.u
+        model: view.page.letters
+        selectedIndex: view.page.currentLetter
+        width: view.width
+
+        onTapped: entry => view.page.tapLetter(entry)
+    }
+    GameCardsFooter {
+        id: footer
+
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8 * Theme.u
+        page: view.page
+        width: view.width
+    }
+}

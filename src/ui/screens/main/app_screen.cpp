@@ -1,0 +1,54 @@
+#include "ui/screens/main/app_screen.h"
+
+#include "library/sqlite_config_provider.h"
+#include "ui/screens/main/app_navigation.h"
+#include "ui/screens/main/header_bar.h"
+#include "ui/screens/main/update_sequence.h"
+
+namespace lb {
+
+void AppScreen::onShow() {
+    // Before the content's layer, which then lies above it.
+    takeInput("app_screen", AppNavigation::withTabSwitching());
+    showContent();
+
+    connect(&SqliteConfigProvider::instance(), &ChangeNotifier::changed, this, &AppScreen::updateHeader);
+    updateHeader();
+
+    // Put off until this screen stands, as the sequence may open dialogs above it.
+    QMetaObject::invokeMethod(
+        this, [this] { runUpdateSequence(guard()); }, Qt::QueuedConnection);
+}
+
+void AppScreen::selectTab(int index) {
+    if (index < 0 || index >= std::ssize(appTabs()))
+        index = kSystemsTab;
+    if (index == tab && index != kSystemsTab)
+        return;
+    tab = index;
+    showContent();
+}
+
+void AppScreen::showContent() {
+    dropChild(tabContent);
+    tabContent = adoptChild(appTabs()[tab].createContent());
+    if (headerBar)
+        headerBar->setCurrentTab(tab);
+    emit tabChanged();
+}
+
+void AppScreen::updateHeader() {
+    const auto& library = SqliteConfigProvider::instance();
+    const bool wanted = library.isInitialized() || !(library.isLoading() || library.pendingStartupScan());
+    if (!isShown() || wanted == (headerBar != nullptr))
+        return;
+
+    dropChild(headerBar);
+    if (wanted) {
+        headerBar = showChild<HeaderBar>(tab);
+        connect(headerBar, &HeaderBar::tabSelected, this, &AppScreen::selectTab);
+    }
+    emit headerChanged();
+}
+
+} // namespace lb

@@ -1,0 +1,107 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Lanternbay
+
+// Once the start is over, does unseen what would otherwise hold up the first game list: it reads the views,
+// prepares the fonts and has the shaders compiled. It works in short steps, between which input is handled.
+Item {
+    id: rehearsal
+
+    // In design units. Qt searches all the machine's fonts again for each new size and weight, and does so
+    // once more on the thread that draws.
+    readonly property var fonts: [[8, Font.Bold], [10, Font.Normal], [11, Font.Normal], [11, Font.Bold], [12, Font.Normal], [12, Font.Bold], [13, Font.Black], [14, Font.Black], [15, Font.Bold], [16, Font.Bold], [18, Font.Bold], [19.5, Font.DemiBold], [20, Font.Bold], [56, Font.Bold], [72, Font.Black]]
+    readonly property var iconSizes: [11, 13, 14, 16, 20.8]
+    readonly property var icons: ["arrow_back", "casino", "emoji_events", "favorite", "grid_view", "refresh", "search", "star"]
+    readonly property string letters: "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
+    // Kept, or the engine would drop them again.
+    property var loadedViews: []
+    property var steps: []
+    readonly property var views: ["SystemGamesListView", "GameDetailsCardView", "GameDetailsGeneralTab", "GamesGridView", "GamesCarouselView"]
+
+    function addSample(family: string, pixelSize: real, weight: int, text: string) {
+        fontSample.createObject(rehearsal, {
+                "family": family,
+                "pixelSize": Math.round(pixelSize),
+                "weight": weight,
+                "text": text
+            });
+    }
+
+    Component.onCompleted: {
+        views.forEach(name => steps.push(() => loadedViews.push(Qt.createComponent(name + ".qml"))));
+        fonts.forEach(font => steps.push(() => addSample(Theme.textFont, font[0] * Theme.textUnit, font[1], letters)));
+        iconSizes.forEach(size => steps.push(() => addSample(Theme.iconFont, size * Theme.u, Font.Normal, icons.map(name => Theme.glyph(name)).join(""))));
+        steps.push(() => effects.model = 1);
+    }
+
+    Timer {
+        id: pace
+
+        interval: 400
+        repeat: true
+        running: true
+
+        onTriggered: {
+            interval = 1;
+            rehearsal.steps.shift()();
+            pace.running = rehearsal.steps.length > 0;
+        }
+    }
+
+    // The text keeps the font in the drawing thread's cache, the metrics keep it in this thread's.
+    Component {
+        id: fontSample
+
+        Text {
+            id: sample
+
+            required property string family
+            required property int pixelSize
+            required property int weight
+
+            font.family: family
+            font.pixelSize: pixelSize
+            font.weight: weight
+            visible: false
+
+            FontMetrics {
+                font.family: sample.family
+                font.pixelSize: sample.pixelSize
+                font.weight: sample.weight
+            }
+        }
+    }
+
+    // What the lists draw and the main screen does not, for a few frames.
+    Repeater {
+        id: effects
+
+        model: 0
+
+        Rectangle {
+            clip: true
+            height: 32
+            opacity: 0.5
+            width: 32
+
+            FrameAnimation {
+                running: true
+
+                onTriggered: effects.model = currentFrame < 3 ? 1 : 0
+            }
+            Label {
+                style: Text.Raised
+                text: "0"
+            }
+            TintedImage {
+                id: picture
+
+                source: Theme.image("gamepad/Xbox_A_button.png")
+            }
+            Blur {
+                anchors.fill: parent
+                sourceItem: picture
+            }
+        }
+    }
+}

@@ -1,0 +1,79 @@
+#include "ui/screens/root/app_root.h"
+
+#include "base/error.h"
+#include "i18n/localization_service.h"
+#include "platform/screen_info.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+
+// Generated. Naming it keeps the linker from dropping the module's types.
+extern void qml_register_types_Lanternbay();
+
+namespace lb {
+namespace {
+
+/// A window learns that it fills the screen only once it is shown. Laying the first page out for that size
+/// at once saves doing it twice.
+QSize sizeOnceShown(const QWindow& window) {
+    const bool willFill = !window.isVisible() && window.windowStates().testFlag(Qt::WindowFullScreen);
+    return willFill ? window.screen()->size() : window.size();
+}
+
+/// Draws no frame during the moment in which the top page prepares itself. Such a frame would show nothing
+/// new, and the page's own first frame would have to wait for it.
+class FrameHold : public QObject {
+public:
+    FrameHold(QWindow& window, const Navigator& navigator) : navigator(navigator) {
+        window.installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* window, QEvent* event) override {
+        const Screen* top = event->type() == QEvent::UpdateRequest ? navigator.top() : nullptr;
+        if (!top || !top->property("preparing").toBool())
+            return false;
+        static_cast<QWindow*>(window)->requestUpdate();
+        return true;
+    }
+
+    const Navigator& navigator;
+};
+
+} // namespace
+
+AppRoot::AppRoot(QQuickWindow& window) : theme(ScreenInfo::instance().textScale()) {
+    [[maybe_unused]] void (*volatile keepTypes)() = &qml_register_types_Lanternbay;
+    engine.addImportPath("qrc:/qml");
+    engine.setIncubationController(window.incubationController());
+    connect(&LocalizationService::instance(), &LocalizationService::languageChanged, &engine,
+            &QQmlEngine::retranslate);
+
+    theme.chooseFallbackFonts(LocalizationService::instance().currentLanguage());
+    theme.setWindowSize(sizeOnceShown(window));
+    QQmlComponent component(&engine, QUrl("qrc:/qml/Lanternbay/AppRoot.qml"));
+    view.reset(component.createWithInitialProperties(
+        {{"navigator", QVariant::fromValue(&navigator)}, {"toast", QVariant::fromValue(&toast)}}));
+    auto* item = qobject_cast<QQuickItem*>(view.get());
+    if (!item)
+        throw Error(component.errorString().simplified());
+    item->setParentItem(window.contentItem());
+    item->setSize(sizeOnceShown(window));
+
+    frameHold = std::make_unique<FrameHold>(window, navigator);
+
+    const auto followWindow = [this, item, &window] {
+        theme.setWindowSize(window.size());
+        item->setSize(window.size());
+    };
+    connect(&window, &QWindow::widthChanged, this, followWindow);
+    connect(&window, &QWindow::heightChanged, this, followWindow);
+    // In case the desktop did not grant the whole screen.
+    connect(&window, &QQuickWindow::frameSwapped, this, followWindow, Qt::SingleShotConnection);
+}
+
+AppRoot::~AppRoot() = default;
+
+} // namespace lb

@@ -1,0 +1,7 @@
+import Lanternbay
+
+SettingsEntryList {
+    required property SettingsListPage page
+
+    listPage: page
+}

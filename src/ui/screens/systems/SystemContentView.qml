@@ -1,0 +1,8 @@
+import QtQuick
+import Lanternbay
+
+ScreenView {
+    required property SystemContent page
+
+    screen: page.panel
+}

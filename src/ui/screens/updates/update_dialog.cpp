@@ -1,0 +1,40 @@
+#include "ui/screens/updates/update_dialog.h"
+
+#include "i18n/translation.h"
+#include "ui/widgets/app_notification.h"
+
+namespace lb {
+
+UpdateDialog::UpdateDialog(const UpdateInfo& update)
+    : UpdatePrompt({
+          .layerName = "update_dialog",
+          .icon = "update",
+          .title = translate("update_available"),
+          .subtitle = translate("update_version", {{"version", update.latestVersion}}),
+          .currentVersion = translate("update_current_version", {{"version", update.currentVersion}}),
+          .downloadSize = update.fileSizeMB() + " MB",
+      }),
+      update(update) {}
+
+QCoro::Task<> UpdateDialog::startUpdate() {
+    const Guard shown = guard();
+    const UpdateService::Progress report = [this, shown](double fraction) {
+        if (shown)
+            showProgress(fraction, fraction < 1 ? translate("update_downloading")
+                                                : translate("update_preparing_install"));
+    };
+    report(0);
+    const bool installing = co_await UpdateService::downloadAndInstall(update, report);
+    if (!shown)
+        co_return;
+
+    if (installing) {
+        close(true);
+        co_return;
+    }
+    returnToIdle();
+    AppNotification::showNotification(translate("update_error_desktop"), ToastKind::error,
+                                      {.title = translate("update_dialog_error"), .duration = 5s});
+}
+
+} // namespace lb

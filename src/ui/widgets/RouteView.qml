@@ -1,0 +1,83 @@
+import QtQuick
+import Lanternbay
+
+// One entry of the navigator: its barrier, its view and the way it comes and goes.
+Item {
+    id: route
+
+    required property bool closing
+    required property bool covered
+    required property int index
+    required property Navigator navigator
+    required property int presentation
+    required property ScreenState screen
+    readonly property bool isPage: presentation === Navigator.Page
+    readonly property bool isOverlay: presentation === Navigator.Overlay
+    readonly property int fadeTime: index === 0 || isOverlay ? 0 : isPage ? 300 : 150
+    readonly property bool preparing: screen !== null && screen.preparing
+
+    function enterOnceReady() {
+        if (!preparing && !closing && opacity === 0)
+            fadeIn.start();
+    }
+
+    enabled: !closing
+    opacity: 0
+    visible: !covered
+
+    Component.onCompleted: enterOnceReady()
+    onPreparingChanged: enterOnceReady()
+    onClosingChanged: {
+        fadeIn.stop();
+        fadeOut.start();
+    }
+
+    NumberAnimation {
+        id: fadeIn
+
+        duration: route.fadeTime
+        easing.type: Easing.OutCubic
+        // Where it would be after one frame: a first frame that showed nothing new would only be a delay.
+        from: 0.15
+        property: "opacity"
+        target: route
+        to: 1
+
+        onFinished: route.navigator.entered(route.screen)
+    }
+    NumberAnimation {
+        id: fadeOut
+
+        duration: route.fadeTime
+        easing.type: Easing.InCubic
+        property: "opacity"
+        target: route
+        to: 0
+
+        onFinished: route.navigator.exited(route.screen)
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: route.isPage ? Theme.page : Theme.scrim
+        visible: !route.isOverlay
+    }
+
+    // Nothing below a route hears the pointer.
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+
+        onClicked: {
+            if (route.isOverlay || route.presentation === Navigator.Dialog)
+                route.screen.dismiss();
+        }
+        onWheel: wheel => wheel.accepted = true
+    }
+    ScreenView {
+        height: parent.height
+        // Not before there is something to show: each change to an unseen view would cost a frame.
+        screen: route.preparing && route.opacity === 0 ? null : route.screen
+        width: parent.width
+        y: route.isPage ? (1 - route.opacity) * height / 4 : 0
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Shapes
+import Lanternbay
+
+// The turning arc that stands for a wait of unknown length. It rests while hidden.
+Item {
+    id: spinner
+
+    property color color: Theme.primary
+    // In design units.
+    property real size: 32
+    property real thickness: size / 9
+
+    height: size * Theme.u
+    width: height
+
+    Shape {
+        anchors.fill: parent
+        layer.enabled: spinner.visible
+        layer.samples: 4
+        layer.smooth: true
+
+        RotationAnimator on rotation  {
+            duration: 1000
+            from: 0
+            loops: Animation.Infinite
+            running: spinner.visible
+            to: 360
+        }
+
+        ShapePath {
+            id: arc
+
+            capStyle: ShapePath.RoundCap
+            fillColor: "transparent"
+            strokeColor: spinner.color
+            strokeWidth: spinner.thickness * Theme.u
+
+            PathAngleArc {
+                centerX: spinner.width / 2
+                centerY: spinner.height / 2
+                radiusX: (spinner.width - arc.strokeWidth) / 2 - 1
+                radiusY: radiusX
+                sweepAngle: 270
+            }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+#include "base/error.h"
+#include "base/worker.h"
+#include "support/test_support.h"
+
+namespace lb::test {
+namespace {
+
+TEST(Clock, AdvancingRunsTimersInOrderAtTheirOwnTime) {
+    const FrozenClock frozen;
+    const Milliseconds start = Clock::now();
+    QStringList events;
+    const auto note = [&](const char* name) {
+        events << name + QString::number((Clock::now() - start).count());
+    };
+
+    Timer repeating;
+    auto single = std::make_unique<Timer>();
+    repeating.every(80ms, [&] { note("tick"); });
+    single->once(100ms, [&] {
+        single.reset();
+        note("once");
+    });
+    const QCoro::Task<> delay = Clock::delay(200ms);
+
+    Clock::advance(199ms);
+    EXPECT_THAT(events, testing::ElementsAre("tick80", "once100", "tick160"));
+    EXPECT_FALSE(delay.isReady());
+    Clock::advance(1ms);
+    EXPECT_TRUE(delay.isReady());
+}
+
+TEST(Clock, TimersAlsoRunInRealTime) {
+    const Milliseconds start = Clock::now();
+    await(Clock::delay(20ms));
+    EXPECT_GE(Clock::now() - start, 20ms);
+}
+
+TEST(Worker, HandsBackTheResultOrTheOriginalException) {
+    EXPECT_NE(await(onWorker([] { return QThread::currentThread(); })), QThread::currentThread());
+    EXPECT_THROW(await(onWorker([] { throw Error("no"); })), Error);
+}
+
+} // namespace
+} // namespace lb::test

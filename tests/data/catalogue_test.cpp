@@ -1,0 +1,224 @@
+#include "base/files.h"
+#include "data/emulator_choice.h"
+#include "data/emulator_queries.h"
+#include "data/json_config_service.h"
+#include "data/system_catalogue.h"
+#include "data/system_settings.h"
+#include "platform/assets.h"
+#include "support/test_library.h"
+#include "support/test_support.h"
+
+#include <QJsonArray>
+
+namespace lb::test {
+namespace {
+
+using namespace SqliteService;
+
+class Catalogue : public testing::Test, protected TestLibrary {
+protected:
+    /// Downloads a system "toy" with these emulator entries and syncs it.
+    void syncToy(const QByteArray& emulators, const QByteArray& moreFields = {}) {
+        downloadDefinition("toy.json", R"({"system": {"id": "toy")" + moreFields + R"(}, "emulators": [)" +
+                                           emulators + "]}");
+        loadAndSyncSystems();
+    }
+
+    static QByteArray core(const QByteArray& name) {
+        const QByteArray entry =
+            R"({"name": "NAME", "unique_id": "toy.ra.NAME", "default_core": true, "platforms": {
+            "Windows": {"executable": "RetroArch.exe", "args": "-L cores\\NAME.dll x"},
+            "linux": {"executable": "retroarch", "args": "-L NAME.so x"}, "amiga": 1}})";
+        return QByteArray(entry).replace("NAME", name);
+    }
+
+    static QStringList toyDefaults() {
+        return texts(
+            "SELECT core_filename FROM app_emulators WHERE system_id = 'toy' AND is_default ORDER BY 1");
+    }
+};
+
+TEST_F(Catalogue, EveryShippedDefinitionIsSound) {
+    const SystemDefinitions definitions = JsonConfigService::loadSystems();
+    EXPECT_TRUE(definitions.complete);
+    EXPECT_EQ(definitions.systems.size(), Assets::list("systems").size());
+    EXPECT_GE(definitions.systems.size(), 115);
+
+    QStringList pseudoSystems{"all", "favorites", "music", "android"};
+    QHash<QString, QString> ownerOfName;
+    QSet<QString> emulatorIds;
+    for (const auto& [system, emulators] : definitions.systems) {
+        const QString id = system.folderName;
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_TRUE(Assets::exists("systems/" + id + ".json"));
+        EXPECT_FALSE(system.realName.isEmpty() || system.description.isEmpty() || system.color1.isEmpty());
+        for (const QString& name : system.folders + QStringList{id}) {
+            const QString key = name.toLower().remove(' ');
+            EXPECT_EQ(ownerOfName.value(key, id), id) << name;
+            ownerOfName[key] = id;
+        }
+        for (const EmulatorDefinition& emulator : emulators) {
+            EXPECT_FALSE(emulator.uniqueId.isEmpty() || emulatorIds.contains(emulator.uniqueId))
+                << emulator.name;
+            emulatorIds.insert(emulator.uniqueId);
+        }
+        if (pseudoSystems.removeOne(id))
+            continue;
+
+        EXPECT_FALSE(system.extensions.isEmpty());
+        for (const OperatingSystem os : {OperatingSystem::Windows, OperatingSystem::Linux}) {
+            const auto chosen = getDefaultEmulatorForSystem(id, os);
+            ASSERT_TRUE(chosen && chosen->isDefault) << osName(os);
+            const auto entry = std::ranges::find(emulators, chosen->uniqueId, &EmulatorDefinition::uniqueId);
+            const Row command = entry->platforms[osName(os)].toMap();
+            EXPECT_FALSE(command["executable"].toString().isEmpty());
+            EXPECT_TRUE(command["args"].toString().contains(QRegularExpression(R"(\{(file|tags)\.\w+\})")));
+            EXPECT_EQ(chosen->isStandalone, !chosen->uniqueId.contains(".ra."));
+            EXPECT_EQ(chosen->isStandalone,
+                      !chosen->coreFilename.endsWith(os == OperatingSystem::Linux ? "_libretro.so"
+                                                                                  : "_libretro.dll"));
+        }
+    }
+    EXPECT_EQ(pseudoSystems, QStringList());
+}
+
+TEST_F(Catalogue, ARestartChangesNoDefault) {
+    const QString sql = "SELECT os_id || unique_identifier FROM app_emulators WHERE is_default ORDER BY 1";
+    const QStringList before = texts(sql);
+    reopen();
+    EXPECT_EQ(texts(sql), before);
+}
+
+TEST_F(Catalogue, ADownloadReplacesTheShippedFileOrAddsASystem) {
+    downloadDefinition("nes.json", R"({"system": {"id": "NES", "name": "Newer", "colors": ["#111111"],
+        "extensions": [".ZIP", "nes", "zip"], "folders": ["My NES", ""]}, "players": [)" +
+                                       core("a") + "]}");
+    downloadDefinition("OTHER.JSON", R"({"system": {"id": "other"}})");
+    downloadDefinition("zz.json", R"({"system": {"id": "zz"}, "luxsync": {"sync": false}})");
+    addGame("nes", "Kept.nes");
+
+    EXPECT_EQ(loadAndSyncSystems().last().id, "zz");
+    EXPECT_FALSE(SystemRepository::getSystemByFolderName("other"));
+
+    forgetCatalogueCache();
+    const SystemModel nes = getSystemByFolderName("my nes");
+    EXPECT_EQ(nes.id, "nes");
+    EXPECT_EQ(nes.realName, "Newer");
+    EXPECT_EQ(nes.romCount, 1);
+    EXPECT_EQ(nes.color1 + nes.color2, "#111111");
+    EXPECT_EQ(nes.extensions, QStringList({"zip", "nes"}));
+    EXPECT_EQ(nes.folders, QStringList({"My NES", "NES"}));
+    EXPECT_EQ(getCoresBySystemId("nes").size(), 1);
+    EXPECT_FALSE(getSystemByFolderName("zz").luxsync.sync);
+}
+
+TEST_F(Catalogue, ABrokenDownloadFallsBackToTheShippedFile) {
+    addGame("nes", "Kept.nes");
+    for (const QByteArray broken : {
+             R"({"system": {"id": "ne)",
+             R"([])",
+             R"({"message": "Not Found"})",
+             R"({"system": {"id": 7}})",
+             R"({"system": {"id": ""}})",
+             R"({"system": {"id": "../nes"}})",
+             R"({"system": {"id": "a\\b"}})",
+             R"({"system": {"id": "nes", "extensions": "nes"}})",
+             R"({"system": {"id": "nes"}, "emulators": null})",
+             R"({"system": {"id": "nes"}, "emulators": [{"platforms": {"linux": "run"}}]})",
+         }) {
+        downloadDefinition("nes.json", broken);
+        loadAndSyncSystems();
+        EXPECT_EQ(getSystemByFolderName("nes").shortName, "NES") << broken.data();
+        EXPECT_FALSE(JsonConfigService::loadDocument("nes.json").value()["emulators"].toArray().isEmpty());
+        EXPECT_EQ(count("user_roms"), 1);
+    }
+}
+
+TEST_F(Catalogue, OnlyACompleteReadingWithdrawsASystem) {
+    syncToy(core("a"));
+    addGame("toy", "Game.toy", {{"is_favorite", 1}});
+    addGame("nes", "Borrower.nes", {{"app_emulator_unique_id", "toy.ra.a"}, {"app_emulator_os_id", 3}});
+
+    downloadDefinition("toy.json", "{");
+    loadAndSyncSystems();
+    EXPECT_EQ(getSystemByFolderName("toy").romCount, 1);
+
+    QFile::remove(userData("systems/toy.json"));
+    Assets::setRoot(path("no assets"));
+    loadAndSyncSystems();
+    EXPECT_EQ(count("user_roms"), 2);
+
+    Assets::setRoot(sourcePath("assets"));
+    loadAndSyncSystems();
+    EXPECT_FALSE(SystemRepository::getSystemByFolderName("toy"));
+    EXPECT_EQ(texts("SELECT filename FROM user_roms WHERE app_emulator_unique_id IS NULL"),
+              QStringList{"Borrower.nes"});
+    EXPECT_EQ(count("user_roms"), 1);
+}
+
+TEST_F(Catalogue, AFailedRebuildChangesNothing) {
+    refuse("INSERT ON app_emulators");
+    EXPECT_THROW(syncToy(core("a")), SqliteError);
+    EXPECT_EQ(count("app_systems WHERE id = 'toy'"), 0);
+    EXPECT_FALSE(SystemRepository::getSystemByFolderName("toy"));
+}
+
+TEST_F(Catalogue, EachOperatingSystemGetsOneDefaultWhichStaysUntilItIsWithdrawn) {
+    syncToy(core("a") + ',' + core("b"));
+    EXPECT_EQ(toyDefaults(), QStringList({"a.dll", "a.so"}));
+
+    setDefaultCore("toy", "toy.ra.b", 3);
+    addGame("toy", "Game.toy");
+    setRomEmulatorOverride("toy", "Game.toy", "toy.ra.b", 3);
+    reopen();
+    EXPECT_EQ(toyDefaults(), QStringList({"a.dll", "b.so"}));
+    EXPECT_EQ(count("user_roms WHERE app_emulator_unique_id = 'toy.ra.b'"), 1);
+
+    syncToy(core("a"));
+    EXPECT_EQ(toyDefaults(), QStringList({"a.dll", "a.so"}));
+    EXPECT_EQ(count("user_roms WHERE app_emulator_unique_id IS NULL AND app_emulator_os_id IS NULL"), 1);
+    EXPECT_EQ(count("user_emulator_config"), 0);
+
+    syncToy(core("RetroArch64"));
+    EXPECT_EQ(count("app_emulators WHERE system_id = 'toy'"), 2) << "every entry was skipped";
+    syncToy("");
+    EXPECT_EQ(count("app_emulators WHERE system_id = 'toy'"), 0);
+}
+
+TEST_F(Catalogue, AndroidEntriesGiveTheirPackageAndCore) {
+    syncToy(R"(
+        {"name": "A", "unique_id": "a", "default_core": true, "platforms": {"android": {
+            "package": "com.retroarch.aarch64",
+            "extras": [{"key": "LIBRETRO", "value": "old.so"}, {"key": "LIBRETRO", "value": "a.so"}]}}},
+        {"name": "B", "unique_id": "b", "platforms": {"android": {
+            "launch_arguments": "-n com.retroarch.ra32/.Main --ES libretro \"b.so\""}}},
+        {"name": "C", "unique_id": "c", "default_standalone": true, "platforms": {"android": {"package": "org.c"}}})");
+    EXPECT_EQ(texts(R"sql(
+        SELECT printf('%s|%s|%d%d%d', name, core_filename, is_standalone, is_default, is_default_core)
+        FROM app_emulators WHERE system_id = 'toy' ORDER BY 1)sql"),
+              QStringList({"A (64-bit)|a.so|001", "B (32-bit)|b.so|000", "C||110"}));
+}
+
+TEST_F(Catalogue, LookupPrefersAnOwnNameAndCarriesTheUsersSettings) {
+    downloadDefinition("2600.json", R"({"system": {"id": "2600", "folders": ["toy", "Ünique"]}})");
+    syncToy("");
+    setSystemHideLogo("toy", true);
+    db().execute("UPDATE user_system_settings SET hide_extension = NULL, hide_brackets = 0");
+
+    const SystemModel toy = getSystemByFolderName("TOY");
+    EXPECT_EQ(toy.id, "toy");
+    EXPECT_TRUE(toy.hideLogo && toy.hideExtension && !toy.hideBrackets && !toy.preferFileName);
+    EXPECT_EQ(getSystemByFolderName("üNIQUE").id, "2600");
+    EXPECT_EQ(getSystemByFolderName("T oy").id, "toy");
+    EXPECT_THAT([] { (void)getSystemByFolderName("%"); },
+                testing::ThrowsMessage<Error>(testing::StrEq("System not found: %")));
+}
+
+TEST_F(Catalogue, AnEmptyCatalogueFillsItself) {
+    db().remove("app_systems");
+    EXPECT_GT(SystemRepository::getAllSystems().size(), 100);
+    EXPECT_TRUE(getSystemExtensionsMap()["nes"].contains("nes"));
+}
+
+} // namespace
+} // namespace lb::test

@@ -1,0 +1,220 @@
+#include "data/game_rows.h"
+
+#include "data/game_lists.h"
+#include "data/game_repository.h"
+#include "data/sqlite_database_provider.h"
+#include "data/sync_state_rows.h"
+#include "support/test_library.h"
+#include "support/test_support.h"
+
+namespace lb::test {
+namespace {
+
+using namespace SqliteService;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+QStringList namesOf(const QList<DatabaseGameModel>& games) {
+    QStringList names;
+    for (const DatabaseGameModel& game : games)
+        names.append(game.realName);
+    return names;
+}
+
+struct GameRows : testing::Test, TestLibrary {
+    static void scrape(const QString& system, const QString& filename, const ColumnValues& columns) {
+        db().insert("user_screenscraper_metadata",
+                    ColumnValues{{"app_system_id", system}, {"filename", filename}} + columns);
+    }
+
+    void deleteFromDisk(const QString& romPath) {
+        await(GameRepository::deleteGame({"snes", "snes", QFileInfo(romPath).fileName(), romPath},
+                                         {path("media")}));
+    }
+
+    QStringList wheels() { return QDir(path("media/snes/wheels")).entryList(QDir::Files, QDir::Name); }
+};
+
+TEST_F(GameRows, ListsPutFavouritesFirstAndThenGoByDisplayName) {
+    addGame("nes", "zeta.nes", {{"is_favorite", 1}});
+    addGame("nes", "Beta.nes");
+    addGame("nes", "x.nes");
+    scrape("nes", "x.nes", {{"real_name", "alpha"}});
+    addGame("snes", "Gamma.sfc");
+    addGame("music", "song.mp3", {{"is_favorite", 1}});
+    addGame("android", "org.app", {{"is_favorite", 1}, {"title_name", "App"}});
+
+    EXPECT_THAT(namesOf(getRomsForSystem("NES")), ElementsAre("zeta.nes", "alpha", "Beta.nes"));
+    EXPECT_THAT(namesOf(getAllGames()),
+                ElementsAre("App", "song.mp3", "zeta.nes", "alpha", "Beta.nes", "Gamma.sfc"));
+    EXPECT_THAT(namesOf(getFavoriteGames()), ElementsAre("zeta.nes"));
+    EXPECT_THROW((void)getRomsForSystem("nothing"), Error);
+}
+
+TEST_F(GameRows, OnlyAppsShowTheDetailsOfTheirOwnRow) {
+    const ColumnValues own{
+        {"description", "Own"}, {"developer", "Own"}, {"genre", "Own"}, {"title_name", "Own"}};
+    addGame("android", "org.app", own);
+    scrape("android", "org.app", {{"genre", "Puzzle"}});
+    addGame("nes", "a.nes", own);
+    scrape("nes", "a.nes",
+           {{"description_fr", "Bonjour"},
+            {"description_pt", "Olá"},
+            {"rating", 0.8},
+            {"release_date", "1990-01-02"},
+            {"publisher", "House"},
+            {"players", "1-2"}});
+
+    const DatabaseGameModel app = getSingleGame("android", "org.app").value();
+    EXPECT_THAT((QStringList{app.realName, app.descriptions.in(u"en"), app.developer, app.genre}),
+                ElementsAre("Own", "Own", "Own", "Puzzle"));
+    const DatabaseGameModel game = getSingleGame("nes", "a.nes").value();
+    EXPECT_THAT((QStringList{game.realName, game.developer, game.year, game.publisher, game.players,
+                             game.systemFolderName}),
+                ElementsAre("a.nes", "", "1990-01-02", "House", "1-2", "nes"));
+    EXPECT_EQ(game.rating, 0.8);
+
+    EXPECT_EQ(getLocalizedGameDescription("a.nes", "nes"), "Bonjour");
+    db().upsert("user_screenscraper_credentials", {"id", 1}, {{"preferred_language", "pt"}});
+    EXPECT_EQ(getLocalizedGameDescription("a.nes", "nes"), "Olá");
+    EXPECT_EQ(getLocalizedGameDescription("b.nes", "nes"), "");
+}
+
+TEST_F(GameRows, TheFavouritesSystemComesAndGoesWithItsGames) {
+    const QString first = addGame("nes", "a.nes", {{"is_favorite", QVariant()}});
+    const QString second = addGame("nes", "b.nes", {{"is_favorite", 2}});
+    addGame("music", "song.mp3", {{"is_favorite", 1}});
+
+    QList<int> detected;
+    for (const QString& romPath : {QString("unknown"), first, second, first, second}) {
+        toggleRomFavorite(romPath);
+        detected.append(count("user_detected_systems WHERE app_system_id = 'favorites'"));
+    }
+    EXPECT_THAT(detected, ElementsAre(0, 1, 1, 1, 0));
+}
+
+TEST_F(GameRows, PlayTimeAddsUpUntilItIsReset) {
+    const QString romPath = addGame("nes", "a.nes", {{"play_time", QVariant()}});
+    updatePlayTime(romPath, 10);
+    updatePlayTime(romPath.toUpper(), 3);
+    updatePlayTime("unknown", 5);
+    EXPECT_EQ(getSingleGame("nes", "a.nes")->playTime, 13);
+    EXPECT_TRUE(getSingleGame("nes", "a.nes")->lastPlayed.isValid());
+
+    resetRomPlayTime("nes", "a.nes");
+    EXPECT_EQ(count("user_roms WHERE play_time = 0 AND last_played IS NULL"), 1);
+}
+
+TEST_F(GameRows, CloudSyncIsOnUnlessSwitchedOff) {
+    addGame("nes", "a.nes", {{"cloud_sync_enabled", QVariant()}});
+    EXPECT_TRUE(isRomCloudSyncEnabled("nes", "a.nes"));
+    EXPECT_FALSE(isRomCloudSyncEnabled("nes", "unknown.nes"));
+    updateRomCloudSyncEnabled("nes", "a.nes", false);
+    EXPECT_FALSE(isRomCloudSyncEnabled("nes", "a.nes"));
+}
+
+TEST_F(GameRows, ASavesSyncStateIsReplacedAndItsFailuresAreOnlyLogged) {
+    const SyncStateRow latest{"/saves/a.srm", 1'800'000'000'000, 1'800'000'000'001, 8192, ""};
+    saveSyncState({latest.filePath, 1, 2, 3, "abc"});
+    saveSyncState(latest);
+    EXPECT_EQ(getSyncState(latest.filePath), latest);
+
+    db().execute("DROP TABLE app_lux_sync_state");
+    saveSyncState(latest);
+    EXPECT_EQ(getSyncState(latest.filePath), std::nullopt);
+}
+
+TEST_F(GameRows, AchievementHashesMatchInAnyCase) {
+    db().execute("INSERT INTO app_ra_game_list (game_id, title, console_id, console_name, hash) VALUES (5, "
+                 "'', 7, '', 'ABC')");
+    EXPECT_EQ(getRetroAchievementsGameIdByHash("abc", "7"), 5);
+    EXPECT_EQ(getRetroAchievementsGameIdByHash("abc", "8"), std::nullopt);
+}
+
+TEST_F(GameRows, TitleIdsAreNeverTakenFromAnUnrelatedGame) {
+    addGame("switch", "Quest 2.nsp", {{"title_id", "0100B"}, {"title_name", "Quest 2"}});
+    addGame("switch", "Quest.nsp", {{"title_id", "0100A"}, {"title_name", "Quest"}});
+
+    const std::array<const char*, 3> cases[] = {
+        {"Quest.nsp", "Quest", "0100A"},
+        {"Quest", "Quest", "0100A"},
+        {"other", "est 2", "0100B"},
+        {"other", "", ""},
+        {"Q_est", "%", ""},
+    };
+    for (const auto& [filename, title, id] : cases)
+        EXPECT_EQ(GameRepository::getTitleIdForGame(filename, title), id) << filename << ", " << title;
+    EXPECT_EQ(GameRepository::findSwitchGameByTitleId("0100b").value().filename, "Quest 2.nsp");
+}
+
+TEST_F(GameRows, RemovingAFolderTakesItsNameLiterally) {
+    for (const char* romPath : {"/r_a/x", "/r_a/inner/y", "/r_ab/z", "/rxa/w"})
+        db().insert("user_roms", {{"app_system_id", "nes"}, {"filename", "f"}, {"rom_path", romPath}});
+
+    EXPECT_EQ(deleteRomsByFolderPath("/r_a", {"/r_a/inner"}), 1);
+    EXPECT_EQ(count("user_roms WHERE rom_path = '/r_a/x'"), 0);
+}
+
+TEST_F(GameRows, DeletingAGameKeepsWhatAnotherStillUses) {
+    const QString first = addGame("snes", "Game (USA).zip");
+    const QString twin = addGame("snes", "copy/Game (USA).zip");
+    const QString unpacked = addGame("snes", "Game (USA).sfc");
+    scrape("snes", "Game (USA).zip", {});
+    for (const char* name : {"Game (USA).PNG", "Game (USA).zip.png", "Game (USA).txt", "Game (USA) 2.png"})
+        write(QString("media/snes/wheels/") + name);
+
+    deleteFromDisk(first);
+    EXPECT_FALSE(QFile::exists(first));
+    EXPECT_EQ(count("user_roms"), 2);
+    EXPECT_EQ(count("user_screenscraper_metadata"), 1);
+    EXPECT_EQ(wheels().size(), 4);
+
+    deleteFromDisk(twin);
+    EXPECT_EQ(count("user_screenscraper_metadata"), 0);
+    EXPECT_THAT(wheels(), ElementsAre("Game (USA) 2.png", "Game (USA).PNG", "Game (USA).txt"));
+
+    QFile::remove(unpacked);
+    deleteFromDisk(unpacked);
+    EXPECT_EQ(count("user_roms"), 0);
+    EXPECT_THAT(wheels(), ElementsAre("Game (USA) 2.png", "Game (USA).txt"));
+}
+
+TEST_F(GameRows, AGameWhoseFileCannotBeDeletedStays) {
+    const QString romPath = addGame("snes", "a.sfc");
+    write("media/snes/wheels/a.png");
+    QFile::remove(romPath);
+    writeRom("snes/a.sfc/in the way");
+
+    EXPECT_THROW(deleteFromDisk(romPath), Error);
+    EXPECT_EQ(count("user_roms"), 1);
+    EXPECT_THAT(wheels(), ElementsAre("a.png"));
+}
+
+TEST_F(GameRows, TheProviderSummarisesTheLibraryAndKeepsThatAfterAFailure) {
+    addGame("nes", "old.nes", {{"is_favorite", 1}, {"last_played", "2024-05-01T09:00:00.000"}});
+    addGame("music", "song.mp3", {{"is_favorite", 1}, {"last_played", "2024-05-01 10:00:00"}});
+    const QString fresh = addGame("nes", "fresh.nes", {{"last_played", "never"}});
+    SqliteDatabaseProvider provider;
+    int notifications = 0;
+    QObject::connect(&provider, &ChangeNotifier::changed, [&] { ++notifications; });
+
+    provider.initialize();
+    provider.initialize();
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(provider.totalFavorites(), 1);
+    EXPECT_THAT(namesOf(provider.getRecentlyPlayedGames(5)), ElementsAre("song.mp3", "old.nes"));
+    EXPECT_THAT(provider.getRecentlyPlayedGames(0), IsEmpty());
+
+    recordRomPlayed(fresh);
+    EXPECT_THAT(namesOf(await(provider.loadGamesForSystem("nes"))), ElementsAre("old.nes", "fresh.nes"));
+    EXPECT_THAT(namesOf(provider.getRecentlyPlayedGames(1)), ElementsAre("fresh.nes"));
+
+    db().execute("DROP TABLE user_screenscraper_metadata");
+    await(provider.refresh());
+    EXPECT_TRUE(provider.error().startsWith("Error loading database: "));
+    EXPECT_EQ(provider.totalFavorites(), 1);
+    EXPECT_EQ(notifications, 3);
+}
+
+} // namespace
+} // namespace lb::test

@@ -1,0 +1,234 @@
+#include "data/rom_scan.h"
+
+#include "data/config_service.h"
+#include "data/game_lists.h"
+#include "data/system_catalogue.h"
+#include "data/system_detection.h"
+#include "platform/preferences.h"
+#include "support/test_library.h"
+#include "support/test_support.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QThreadPool>
+
+namespace lb::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+ScanRequest requestFor(const QString& system, const QStringList& romFolders) {
+    return {SqliteService::getSystemByFolderName(system),
+            await(SqliteDatabaseService::getExistingSubdirectories(romFolders))};
+}
+
+ScanSummary run(const ScanRequest& request) {
+    return await(SqliteDatabaseService::scanSystemRoms(request));
+}
+
+struct RomScan : testing::Test, TestLibrary {
+    ScanSummary scan(const QString& system) { return run(requestFor(system, {roms()})); }
+
+    void writeRoms(const QStringList& paths) {
+        for (const QString& relative : paths)
+            writeRom(relative);
+    }
+
+    void writeNumberedRoms(int total) {
+        for (int number = 0; number < total; ++number)
+            writeRom(QString("nes/%1.nes").arg(number, 4, 10, QChar('0')));
+    }
+
+    static QStringList stored(const QString& columns = "filename") {
+        return texts("SELECT " + columns + " FROM user_roms ORDER BY filename");
+    }
+};
+
+TEST_F(RomScan, StoresOddNamesFromEveryFolderOfTheSystem) {
+    writeRoms({"nes/It's \"100%\" #1.nes", "NES/ゼルダ Приключение.NES", "n es/deep/.old/a b.zip",
+               "nes/notes.txt", "nes/.nes", "nes/.hidden.nes", "snes/other.sfc"});
+    QFile::link(roms("snes/other.sfc"), roms("nes/link.nes"));
+
+    EXPECT_EQ(scan("nes"), (ScanSummary{3, 0}));
+    EXPECT_THAT(stored(), ElementsAre("It's \"100%\" #1.nes", "a b.zip", "ゼルダ Приключение.NES"));
+    for (const QString& romPath : stored("rom_path"))
+        EXPECT_TRUE(QFile::exists(romPath)) << romPath;
+    EXPECT_EQ(count("user_roms WHERE app_emulator_unique_id IS NULL AND title_id IS NULL"), 3);
+
+    ScanRequest flat = requestFor("nes", {roms()});
+    flat.system.recursiveScan = false;
+    flat.ignoreHiddenFiles = false;
+    EXPECT_EQ(run(flat), (ScanSummary{1, 1}));
+    EXPECT_THAT(stored(), testing::Contains(".hidden.nes"));
+}
+
+TEST_F(RomScan, ARescanKeepsWhatTheUserBuiltUpAndDropsFilesThatAreGone) {
+    addGame("nes", "kept.nes", {{"is_favorite", 1}, {"play_time", 90}, {"title_id", "X"}});
+    QFile::remove(addGame("nes", "gone.nes"));
+    writeRom("nes/new.nes");
+
+    EXPECT_EQ(scan("nes"), (ScanSummary{1, 1}));
+    EXPECT_EQ(scan("nes"), ScanSummary());
+    EXPECT_EQ(count("user_roms WHERE is_favorite = 1 AND play_time = 90 AND title_id = 'X'"), 1);
+
+    writeRom("snes/other.sfc");
+    QDir(roms("nes")).removeRecursively();
+    EXPECT_EQ(scan("nes"), (ScanSummary{0, 2}));
+}
+
+TEST_F(RomScan, GamesOnADetachedDriveKeepTheirRows) {
+    const QString drive = path("roms");
+    const std::pair<const char*, std::function<void()>> states[] = {
+        {"missing", [] {}},
+        {"bare mount point", [&] { QDir().mkpath(drive); }},
+        {"unreadable", [&] { write("roms"); }},
+        {"link to nowhere", [&] { QDir().mkpath(drive) && QFile::link(path("elsewhere"), roms("nes")); }},
+    };
+    addGame("nes", "loved.nes", {{"is_favorite", 1}});
+    write("second/nes/other.nes");
+
+    for (const auto& [name, enter] : states) {
+        QFile::remove(drive) || QDir(drive).removeRecursively();
+        enter();
+        EXPECT_EQ(run(requestFor("nes", {drive, path("second")})).removed, 0) << name;
+        EXPECT_THAT(stored(), ElementsAre("loved.nes", "other.nes")) << name;
+    }
+}
+
+TEST_F(RomScan, GamesInAFolderThatStopsBeingReadableKeepTheirRows) {
+    addGame("nes", "loved.nes");
+    const ScanRequest request = requestFor("nes", {roms()});
+    QDir(roms("nes")).removeRecursively();
+    writeRom("nes");
+
+    EXPECT_EQ(run(request), ScanSummary());
+    EXPECT_EQ(count("user_roms"), 1);
+}
+
+TEST_F(RomScan, DiscsAndTracksHideBehindTheirPlaylistOrCueSheet) {
+    writeRom("psx/Saga.m3u", "\xEF\xBB\xBF"
+                             "discs\\SAGA (Disc 1).chd\r\n# Kept.chd\r  discs/Saga (Disc 2).chd \n");
+    writeRoms({"psx/discs/Saga (Disc 1).chd", "psx/discs/Saga (Disc 2).chd", "psx/Kept.chd", "psx/a/Game.cue",
+               "psx/a/GAME.iso", "psx/a/Game (Track 2).iso", "psx/a/Soundtrack 2.iso",
+               "psx/b/Game_track1.iso"});
+
+    scan("psx");
+    EXPECT_THAT(stored(),
+                ElementsAre("Game.cue", "Game_track1.iso", "Kept.chd", "Saga.m3u", "Soundtrack 2.iso"));
+}
+
+TEST_F(RomScan, ReadsTheIdsOfStoreAndVitaGames) {
+    db().execute("INSERT OR IGNORE INTO app_system_extensions (system_id, extension) "
+                 "VALUES ('nes', 'psvita'), ('nes', 'gog')");
+    writeRom("nes/a.steam", " 12345 \n");
+    writeRom("nes/b.STEAM", "abc");
+    writeRom("nes/c.steam", "");
+    writeRom("nes/d.psvita", "PCSE00001\r\n");
+    writeRom("nes/e.gog", "77");
+    writeRom("nes/f.nes", "88");
+
+    scan("nes");
+    EXPECT_THAT(stored("IFNULL(title_id, 'none')"),
+                ElementsAre("12345", "abc", "none", "PCSE00001", "77", "none"));
+}
+
+TEST_F(RomScan, AFailedBatchIsRolledBackAndReported) {
+    writeNumberedRoms(51);
+    refuse("INSERT ON user_roms WHEN NEW.filename = '0030.nes'");
+
+    EXPECT_EQ(scan("nes"), (ScanSummary{.error = "disk full"}));
+    EXPECT_EQ(count("user_roms"), 20);
+    EXPECT_TRUE(run({}).failed());
+}
+
+TEST_F(RomScan, AScanThatTimesOutOrIsCancelledWritesNothingMore) {
+    writeNumberedRoms(3);
+    ScanRequest request = requestFor("nes", {roms()});
+
+    auto late = SqliteDatabaseService::scanSystemRoms(request);
+    Clock::advance(SqliteDatabaseService::kScanTimeLimit);
+    EXPECT_EQ(await(std::move(late)).error, "Timeout scanning " + request.system.realName);
+
+    std::stop_source stop;
+    request.stop = stop.get_token();
+    auto cancelled = SqliteDatabaseService::scanSystemRoms(request);
+    QThreadPool::globalInstance()->waitForDone();
+    stop.request_stop();
+    EXPECT_TRUE(await(std::move(cancelled)).failed());
+
+    processEvents();
+    EXPECT_THAT(stored(), IsEmpty());
+}
+
+TEST_F(RomScan, DetectionAddsUpTheFoldersOfASystem) {
+    writeRoms(
+        {"SNES/a.SFC", "SNES/.b.sfc", "SNES/.sfc", "SNES/sub/c.sfc", "gba/readme", "unknown/x.nes", "nes"});
+    write("second/snes/d.sfc");
+    const RomFolders folders = await(SqliteDatabaseService::getExistingSubdirectories(
+        {roms(), path("missing"), path("second"), path("roms")}));
+
+    QStringList found;
+    for (const SystemModel& system :
+         await(SqliteConfigService::detectSystems(SqliteService::getAllSystems(), folders)))
+        found.append(system.id + ' ' + system.folderName + ' ' + QString::number(system.romCount));
+    EXPECT_THAT(found, UnorderedElementsAre("snes SNES 4", "gba gba 0"));
+}
+
+TEST(RomFolderPaths, CompareByWholeNamesAndTheSystemsCaseRule) {
+    using enum OperatingSystem;
+    EXPECT_TRUE(isInFolder(u"d:\\roms_a\\x.nes", u"D:\\ROMS_A", Windows));
+    EXPECT_TRUE(isInFolder(u"D:\\x.nes", u"D:\\", Windows));
+    EXPECT_FALSE(isInFolder(u"D:\\ROMS_AB\\x.nes", u"D:\\ROMS_A", Windows));
+    EXPECT_FALSE(isInFolder(u"/roms/x.nes", u"/ROMS", Linux));
+    EXPECT_FALSE(isInFolder(u"/roms/x.nes", u"", Linux));
+}
+
+/// What the process that the next test kills does: it scans its parent's library over and over.
+void scanUntilKilled() {
+    const QString userData = qEnvironmentVariable("SCAN_USER_DATA");
+    const QString romFolder = qEnvironmentVariable("SCAN_ROMS");
+    const Sandbox sandbox;
+    Preferences::setString(ConfigService::kCustomPathPreference, userData);
+
+    ScanRequest request = requestFor("nes", {romFolder});
+    std::fputs("scanning", stderr);
+    for (const QDeadlineTimer giveUp(60s); !giveUp.hasExpired();) {
+        request.ignoreHiddenFiles = !request.ignoreHiddenFiles;
+        run(request);
+    }
+}
+
+TEST(KilledScan, LosesNoFavourite) {
+    // The process to kill is this same test, started again with these variables.
+    if (qEnvironmentVariableIsSet("SCAN_USER_DATA"))
+        return scanUntilKilled();
+
+    const TestLibrary library;
+    for (int number = 0; number < 1000; ++number)
+        library.writeRom(QString("nes/.comes and goes %1.nes").arg(number));
+    for (int number = 0; number < 20; ++number)
+        library.addGame("nes", QString("loved %1.nes").arg(number), {{"is_favorite", 1}});
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("SCAN_USER_DATA", library.userData());
+    environment.insert("SCAN_ROMS", library.roms());
+    environment.insert("TMPDIR", library.path());
+    for (const int delay : {5, 20, 35, 60, 90, 140}) {
+        SqliteService::closeDatabase();
+        QProcess scanner;
+        scanner.setProcessEnvironment(environment);
+        scanner.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=KilledScan.*"});
+        ASSERT_TRUE(waitUntil([&] { return scanner.readAllStandardError().contains("scanning"); }));
+        ASSERT_FALSE(scanner.waitForFinished(delay));
+        scanner.kill();
+        scanner.waitForFinished();
+
+        EXPECT_EQ(library.db().queryValue("PRAGMA integrity_check").toString(), "ok");
+        EXPECT_EQ(SqliteService::getFavoriteGames().size(), 20);
+    }
+}
+
+} // namespace
+} // namespace lb::test

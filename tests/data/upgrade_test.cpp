@@ -1,0 +1,241 @@
+#include "base/files.h"
+#include "data/game_lists.h"
+#include "data/rom_scan.h"
+#include "data/sqlite_config_service.h"
+#include "data/system_catalogue.h"
+#include "platform/assets.h"
+#include "support/test_library.h"
+#include "support/test_support.h"
+
+namespace lb::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A library whose database can be swapped for one that an older release wrote.
+struct Upgrade : testing::Test, TestLibrary {
+    /// Leaves the database closed: the next use upgrades it.
+    void install(int version, const QString& alterations = {}) {
+        SqliteService::closeDatabase();
+        for (const char* name : {"data.sqlite", "data.sqlite-wal", "data.sqlite-shm"})
+            QFile::remove(userData(name));
+        if (version == 92) {
+            (void)db();
+            SqliteService::closeDatabase();
+        }
+        QString sql = readFile(sourcePath(QString("tests/data/old_databases/version_%1.sql").arg(version)));
+        file().execute(sql.replace("{roms}", path("roms")) + alterations);
+    }
+
+    /// The file as it is, without an upgrade.
+    DatabaseAdapter file() const { return DatabaseAdapter::open(userData("data.sqlite")); }
+
+    int storedVersion() const { return file().queryValue("PRAGMA user_version").toInt(); }
+
+    static QStringList texts(const QString& sql) { return db().prepare(sql).texts(); }
+
+    static QStringList columnsAndIndexes() {
+        return texts(R"(
+            SELECT t.name || '.' || c.name FROM sqlite_master t, pragma_table_info(t.name) c
+            UNION SELECT name || ' on ' || tbl_name FROM sqlite_master WHERE type = 'index' AND sql NOT NULL)");
+    }
+
+    /// Every row of every table, but for the time stamps.
+    static QStringList contents() {
+        QStringList lines;
+        for (const QString& table :
+             texts("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+            for (const Row& row : db().query(table)) {
+                QString& line = lines.emplace_back(table);
+                for (const auto& [column, value] : row.asKeyValueRange()) {
+                    if (!column.endsWith("_at"))
+                        line += QString(" %1=%2").arg(column, textOf(value, "NULL"));
+                }
+            }
+        }
+        return lines;
+    }
+};
+
+struct UpgradeFrom : Upgrade, testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Versions, UpgradeFrom, testing::Values(4, 47, 52, 92),
+                         testing::PrintToStringParamName());
+
+TEST_P(UpgradeFrom, EndsWithEveryColumnAndIndexOfANewDatabase) {
+    const QStringList ofNewDatabase = columnsAndIndexes();
+    install(GetParam());
+    startLog();
+
+    const QStringList upgraded = columnsAndIndexes();
+    for (const QString& each : ofNewDatabase)
+        EXPECT_TRUE(upgraded.contains(each)) << each;
+    EXPECT_EQ(storedVersion(), 93);
+    EXPECT_THAT(texts("PRAGMA foreign_keys"), ElementsAre("1"));
+    EXPECT_THAT(texts("PRAGMA foreign_key_check"), IsEmpty());
+    EXPECT_EQ(log().count("Executing migration to version "), 93 - GetParam());
+    EXPECT_FALSE(log().contains("Error in migration")) << log();
+
+    db().insert("user_system_settings", {{"app_system_id", "nes"}}, ConflictAlgorithm::replace);
+    EXPECT_EQ(count("user_system_settings WHERE app_system_id = 'nes' AND hide_extension AND "
+                    "hide_parentheses AND hide_brackets"),
+              1);
+    db().remove("app_systems", "id = 'nes'");
+    EXPECT_EQ(count("user_roms"), 0);
+}
+
+TEST_P(UpgradeFrom, KeepsTheUsersDataAndThenScansAndLists) {
+    const QStringList saveFolders = SqliteService::getSystemByFolderName("nes").luxsync.linuxSyncFolder;
+    install(GetParam());
+    for (const char* name : {"nes/Kick.nes", "nes/Run.nes", "nes/New.nes"})
+        writeRom(name);
+    reopen();
+
+    const ConfigModel config = SqliteConfigService::loadConfig();
+    EXPECT_EQ(config.paletteName, "oled");
+    EXPECT_EQ(config.gameViewMode, "grid");
+    EXPECT_FALSE(config.videoSound);
+    EXPECT_NO_THROW(SqliteConfigService::saveConfig(config));
+    EXPECT_THAT(texts("SELECT ra_user FROM user_config"), ElementsAre("player"));
+    EXPECT_THAT(texts("SELECT username || preferred_language FROM user_screenscraper_credentials"),
+                ElementsAre("scraperen"));
+    EXPECT_EQ(count("user_screenscraper_system_config WHERE app_system_id = 'nes' AND NOT enabled"), 1);
+    EXPECT_EQ(count("user_detected_systems WHERE app_system_id = 'nes' AND actual_folder_name = 'nes'"), 1);
+
+    const ScanRequest request{SqliteService::getSystemByFolderName("nes"),
+                              await(SqliteDatabaseService::getExistingSubdirectories({roms()}))};
+    EXPECT_EQ(request.system.luxsync.linuxSyncFolder, saveFolders);
+    EXPECT_EQ(await(SqliteDatabaseService::scanSystemRoms(request)), ScanSummary{.added = 1});
+
+    QStringList games;
+    for (const DatabaseGameModel& game : SqliteService::getGamesBySystem("nes"))
+        games.append(QString("%1 %2 %3 %4")
+                         .arg(game.filename)
+                         .arg(game.isFavorite)
+                         .arg(game.playTime)
+                         .arg(game.screenscraperRealName)
+                         .trimmed());
+    EXPECT_THAT(games, ElementsAre("Kick.nes 1 3600 Kick Off", "New.nes 0 0", "Run.nes 0 60"));
+}
+
+TEST_F(Upgrade, AFailedStepIsUndoneAndTheNextOpeningEndsTheSame) {
+    install(4);
+    const QStringList shape = columnsAndIndexes();
+    const QStringList rows = contents();
+
+    // A view takes a name that the step needs, mostly after it has done part of its work.
+    const std::pair<QString, int> faults[] = {
+        {"user_roms_new", 7},    {"user_config_new", 23},       {"app_emulators_new", 43},
+        {"app_systems_new", 47}, {"idx_user_roms_ra_hash", 92},
+    };
+    for (const auto& [name, lastGoodVersion] : faults) {
+        SCOPED_TRACE(name);
+        install(4, "CREATE VIEW " + name + " AS SELECT 1");
+        EXPECT_THROW((void)db(), Error);
+        EXPECT_THROW((void)db(), Error);
+        EXPECT_EQ(storedVersion(), lastGoodVersion);
+
+        file().execute("DROP VIEW " + name);
+        EXPECT_EQ(columnsAndIndexes(), shape);
+        EXPECT_EQ(contents(), rows);
+    }
+}
+
+TEST_F(Upgrade, AFileWithoutAVersionRunsTheWholeChain) {
+    writeRom("SWITCH/Quest.nsp");
+    install(4, "PRAGMA user_version = 0");
+    startLog();
+
+    EXPECT_THAT(texts("SELECT actual_folder_name FROM user_detected_systems WHERE app_system_id = 'switch'"),
+                ElementsAre("SWITCH"));
+    EXPECT_THAT(texts("SELECT DISTINCT system_id FROM app_system_folders ORDER BY 1"),
+                ElementsAre("nes", "ps2", "switch"));
+    for (const char* table : {"app_standalone_emu", "user_standalone_emu_dir", "app_alternative_emulators",
+                              "app_arcade_names", "app_emulator_possible_paths"})
+        EXPECT_FALSE(db().hasTable(table)) << table;
+    for (const char* line : {"No migration defined for version 4", "No migration defined for version 60",
+                             "Column theme_name renamed to palette_name", "Column dock_apps added via v91"})
+        EXPECT_TRUE(log().contains(line)) << line;
+    EXPECT_EQ(log().count("Migration v50: "), 2);
+}
+
+TEST_F(Upgrade, ARecentFileThatLostItsVersionKeepsEverything) {
+    const QString romFolder = "INSERT INTO user_rom_folders (path) VALUES ('/roms');";
+    install(92, romFolder);
+    const QStringList rows = contents();
+
+    install(92, romFolder + "PRAGMA user_version = 0");
+    EXPECT_EQ(contents(), rows);
+    EXPECT_EQ(storedVersion(), 93);
+}
+
+TEST_F(Upgrade, EmulatorPathsAndChoicesFollowTheirIdentifiers) {
+    install(4, "ALTER TABLE app_emulators ADD COLUMN unique_identifier TEXT; UPDATE app_emulators SET "
+               "unique_identifier = name");
+    EXPECT_THAT(texts("SELECT emulator_unique_id || ' ' || emulator_path FROM user_emulator_config"),
+                ElementsAre("Own own.exe"));
+
+    install(47);
+    EXPECT_THAT(
+        texts("SELECT filename || ' ' || IFNULL(app_emulator_unique_id, 'none') FROM user_roms ORDER BY 1"),
+        ElementsAre("Kick.nes nes.ra.core", "Run.nes none"));
+    EXPECT_THAT(texts("SELECT emulator_path FROM user_emulator_config"), ElementsAre("/opt/retroarch"));
+    EXPECT_THAT(texts("SELECT custom_background_path FROM user_system_settings"), ElementsAre("mine.png"));
+}
+
+TEST_F(Upgrade, LegacyRomFoldersResetTheSetupAndAFailedResetIsNotFatal) {
+    const auto foldersAndSetup = [] {
+        return std::pair(count("user_rom_folders"), count("user_config WHERE setup_completed"));
+    };
+    const QString legacyFolder = "INSERT INTO user_rom_folders (path) VALUES ('/roms');";
+
+    install(52);
+    EXPECT_EQ(foldersAndSetup(), std::pair(1, 1));
+    install(52, legacyFolder);
+    EXPECT_EQ(foldersAndSetup(), std::pair(0, 0));
+
+    install(52, legacyFolder +
+                    "CREATE TRIGGER fault BEFORE UPDATE ON user_config BEGIN SELECT RAISE(ABORT, 'no'); END");
+    startLog();
+    EXPECT_EQ(foldersAndSetup(), std::pair(2, 1));
+    EXPECT_EQ(storedVersion(), 93);
+    EXPECT_TRUE(log().contains("Error during v53 detection: "));
+}
+
+TEST_F(Upgrade, TheAllSystemTakesItsRowsAlongToItsNewId) {
+    // With unique folder names version 65 cannot add a second "All" beside the old one.
+    for (const char* alteration : {"", "CREATE UNIQUE INDEX one_each ON app_systems(folder_name)"}) {
+        install(52, alteration);
+        EXPECT_THAT(texts("SELECT id FROM app_systems WHERE folder_name = 'all'"), ElementsAre("all"));
+        EXPECT_EQ(
+            count("user_system_settings WHERE app_system_id = 'all' AND custom_background_path = 'all.png'"),
+            1);
+        EXPECT_EQ(count("user_detected_systems WHERE app_system_id = 'all' AND detected_at = '2024-02-02'"),
+                  1);
+    }
+}
+
+TEST_F(Upgrade, SurvivesWhatAnOlderReleaseLeftHalfDone) {
+    install(52, R"(
+        ALTER TABLE user_system_settings RENAME COLUMN custom_grid_logo TO custom_background_path;
+        CREATE TABLE user_system_settings_new (half))");
+    EXPECT_THAT(texts("SELECT custom_background_path FROM user_system_settings"), ElementsAre("all.png"));
+}
+
+TEST_F(Upgrade, TheSqlAssetRunsWholeOrNotAtAll) {
+    const QString asset = "assets/data/06_app_insert_app_emulators[macos].sql";
+    const QByteArray statement = "-- A comment; no statement.\nINSERT INTO app_os VALUES (9, 'a;b');";
+    install(4);
+    Assets::setRoot(path("assets"));
+
+    EXPECT_THROW((void)db(), Error);
+    write(asset, statement + "NOT SQL");
+    EXPECT_THROW((void)db(), Error);
+    EXPECT_EQ(storedVersion(), 16);
+    write(asset, statement);
+    EXPECT_EQ(count("app_os WHERE name = 'a;b'"), 1);
+}
+
+} // namespace
+} // namespace lb::test

@@ -1,0 +1,85 @@
+#include "base/files.h"
+#include "data/game_rows.h"
+#include "library/game_launch_manager.h"
+#include "library/game_service.h"
+#include "online/cloud/auth_service.h"
+#include "online/cloud/sync_manager.h"
+#include "support/cloud_server.h"
+#include "support/journey/library_journey.h"
+#include "support/stub_emulator.h"
+
+namespace lb::test {
+namespace {
+
+constexpr auto kCloudSave = "nes/saves/Quest.srm";
+
+/// Signed in, on the recent card of a game whose save is in the cloud only.
+class CloudPlay : public LibraryJourney {
+protected:
+    void SetUp() override {
+        library.write("home/.config/retroarch/retroarch.cfg");
+        writeGame("nes", "Quest.nes", false);
+        scanLibrary();
+        library.db().execute("UPDATE user_roms SET last_played = '2025-03-01T10:00:00'");
+        SqliteService::updateRomCloudSyncEnabled("nes", "Quest.nes", true);
+        emulator.putOnPath();
+        emulator.addCore("nestopia_libretro.so");
+        server.putFile(ada, kCloudSave, "castle");
+        journey.secrets.write("auth_token", ada.token());
+        start();
+        journey.waitFor([] { return AuthService::instance().isAuthenticated(); });
+    }
+
+    void playUntilDownload() {
+        server.on("GET /api/v1/download", Reply{.body = "castle", .delivery = Reply::Delivery::held});
+        journey.press(PadButton::a);
+        journey.waitFor([&] { return !server.requests("GET /api/v1/download").isEmpty(); });
+        server.serveNormally();
+    }
+
+    static GameSyncStatus status() {
+        return SyncManager::instance().active()->getGameSyncState("Quest.nes").value().status;
+    }
+    static bool isPlaying() { return GameService::instance().isSessionActive(); }
+
+    CloudServer server;
+    CloudServer::Account& ada = server.addAccount();
+    const StubEmulator emulator{library, "bin/retroarch"};
+    const QString save = library.path("home/.config/retroarch/saves/Quest.srm");
+};
+
+TEST_F(CloudPlay, AGameWaitsForItsSaveAndSendsItBackAfterwards) {
+    playUntilDownload();
+    journey.advance(3s);
+    server.release();
+    journey.waitFor([] { return status() == GameSyncStatus::upToDate; });
+    ASSERT_TRUE(advanceUntil(isPlaying));
+    EXPECT_EQ(readFile(save), "castle");
+
+    std::ignore = emulator.waitForStart();
+    writeFileAtomically(save, "dungeon");
+    emulator.quit();
+    ASSERT_TRUE(advanceUntil([&] { return status() == GameSyncStatus::syncing; }));
+    journey.waitFor([&] { return ada.file(kCloudSave)->contents == "dungeon"; });
+}
+
+TEST_F(CloudPlay, ASlowServerHoldsNoGameUpAndNothingMovesUntilTheEmulatorHasGone) {
+    playUntilDownload();
+    journey.advance(10s);
+    journey.waitFor(isPlaying);
+    std::ignore = emulator.waitForStart();
+
+    GameLaunchManager::instance().userDismiss();
+    journey.waitFor([] { return !isPlaying(); });
+    server.release();
+    journey.waitFor([] { return status() == GameSyncStatus::cloudOnly; });
+    journey.advance(5s);
+    EXPECT_FALSE(QFile::exists(save));
+
+    emulator.quit();
+    ASSERT_TRUE(advanceUntil([&] { return status() != GameSyncStatus::cloudOnly; }));
+    journey.waitFor([&] { return QFile::exists(save); });
+}
+
+} // namespace
+} // namespace lb::test

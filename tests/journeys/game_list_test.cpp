@@ -1,0 +1,208 @@
+#include "support/journey/game_list_journey.h"
+
+#include "data/game_rows.h"
+#include "data/sqlite_database_provider.h"
+#include "data/system_catalogue.h"
+#include "data/system_settings.h"
+#include "i18n/translation.h"
+#include "input/gamepad_navigation_manager.h"
+#include "library/sqlite_config_provider.h"
+#include "ui/themes/system_background_provider.h"
+
+#include <QQuickWindow>
+#include <QTest>
+#include <QThreadPool>
+
+namespace lb::test {
+namespace {
+
+class GameList : public GameListJourney {
+protected:
+    /// The bar has come to rest on the row with that title, within the list.
+    void waitForHighlightOn(const QString& title) {
+        journey.waitFor([&] {
+            const QQuickItem* list = journey.item("titleList");
+            const QQuickItem* bar = journey.item("titleHighlight");
+            if (!list || !bar || bar->y() < 0 || bar->y() + bar->height() > list->height())
+                return false;
+            const QQuickItem* rows =
+                list->childAt(list->width() / 2, list->height() / 2)->childItems().first();
+            const QQuickItem* row = rows->childAt(20, bar->mapToItem(rows, {0, bar->height() / 2}).y());
+            return row && row->property("title") == title && std::abs(row->mapToItem(bar, {}).y()) < 1;
+        });
+    }
+
+    void reloadLibrary() {
+        const qsizetype loads = library.log().count("SystemGamesList: Loaded");
+        SqliteDatabaseProvider::instance().refresh();
+        journey.waitFor([&] { return library.log().count("SystemGamesList: Loaded") > loads; });
+    }
+};
+
+TEST_F(GameList, MovesWrapAndTheBarFollows) {
+    writeNumberedGames(45);
+    openSystem("nes");
+    waitForHighlightOn("Game 00");
+
+    const std::pair<Qt::Key, const char*> steps[] = {{Qt::Key_Up, "Game 44"},    {Qt::Key_Right, "Game 09"},
+                                                     {Qt::Key_Right, "Game 19"}, {Qt::Key_Down, "Game 20"},
+                                                     {Qt::Key_Left, "Game 10"},  {Qt::Key_Left, "Game 00"},
+                                                     {Qt::Key_Left, "Game 35"}};
+    for (const auto& [key, title] : steps) {
+        journey.press(key);
+        EXPECT_EQ(selectedTitle(), title);
+        waitForHighlightOn(title);
+    }
+
+    journey.click("Game 33");
+    waitForHighlightOn("Game 33");
+    journey.resize({640, 480});
+    waitForHighlightOn("Game 33");
+
+    journey.press(PadButton::b);
+    EXPECT_EQ(journey.screen<SystemGamesList>(), nullptr);
+    EXPECT_FALSE(GamepadNavigationManager::layerNames().contains("system_games_list"));
+}
+
+TEST_F(GameList, AFavouriteMovesItsRowAndTheSelectionStaysPut) {
+    writeNumberedGames(45);
+    writeGame("nes", "game 30 and a half.nes", false);
+    openSystem("nes");
+    const QStringList before = titles();
+    journey.press(Qt::Key_Right, 3);
+
+    journey.press(Qt::Key_Y);
+    journey.waitForText(translate("favorite_updated"));
+    EXPECT_EQ(TestLibrary::count("user_roms WHERE is_favorite"), 1);
+    EXPECT_EQ(titles().first(), before[30]);
+    EXPECT_EQ(page->games()->selectedIndex(), 30);
+    waitForHighlightOn(before[29]);
+
+    const QStringList moved = titles();
+    reloadLibrary();
+    EXPECT_EQ(titles(), moved);
+
+    page->select(0);
+    journey.press(PadButton::y);
+    EXPECT_EQ(titles(), before);
+    waitForHighlightOn("Game 00");
+
+    library.refuse("UPDATE ON user_roms");
+    journey.press(Qt::Key_Y);
+    journey.waitForText(translate("error_updating_favorite"));
+    EXPECT_FALSE(page->games()->selectedGame()->isFavorite);
+}
+
+TEST_F(GameList, AReadFromBeforeAFavouriteDoesNotUndoIt) {
+    openSystem("nes");
+    const QCoro::Task<> load = page->loadGames();
+    QThreadPool::globalInstance()->waitForDone();
+    page->toggleFavorite();
+    journey.waitFor([&] { return load.isReady(); });
+    EXPECT_TRUE(page->games()->selectedGame()->isFavorite);
+}
+
+TEST_F(GameList, NamesakesAreNeverConfused) {
+    writeGame("nes", "Twin.nes");
+    writeGame("nes", "copy/Twin.nes", false);
+    writeGame("gb", "Twin.gb");
+    openSystem("all");
+    ASSERT_EQ(titles(), QStringList(3, "Twin"));
+
+    for (int row = 0; row < 3; ++row) {
+        page->select(row);
+        const GameModel game = *page->games()->selectedGame();
+        EXPECT_EQ(page->caption(), game.systemFolderName == "gb" ? "Game Boy" : "NES");
+
+        SqliteService::updatePlayTime(game.romPath, 100 + row);
+        page->handleGameUpdated(game.key());
+        EXPECT_EQ(page->games()->selectedGame()->playTime, 100 + row);
+        reloadLibrary();
+        EXPECT_EQ(page->games()->selectedGame()->romPath, game.romPath);
+    }
+    EXPECT_FALSE(SystemBackgroundProvider::instance().image().contains("Twin"));
+
+    const QList<GameModel> twins = page->games()->games();
+    page->handleGameDeleted(twins[2].key());
+    EXPECT_EQ(page->games()->games(), twins.first(2));
+    EXPECT_EQ(*page->games()->selectedGame(), twins[1]);
+    page->handleGameDeleted(twins[0].key());
+    page->handleGameDeleted(twins[1].key());
+    journey.waitForText(translate("check_rom_files"));
+}
+
+TEST_F(GameList, ARunShowsTheLetterAndPutsOffAllButTheBackground) {
+    openSystem("nes");
+    const FrozenClock frozen;
+    journey.press(Qt::Key_Down);
+    EXPECT_FALSE(page->pace()->isFast());
+    EXPECT_TRUE(page->selectionWork().localizedDescription().has_value());
+
+    journey.advance(149ms);
+    QTest::keyClick(&journey.window(), Qt::Key_Down);
+    journey.waitFor([&] { return journey.item("letterBadge") && journey.item("C"); });
+    EXPECT_TRUE(SystemBackgroundProvider::instance().image().endsWith("fanarts/Cinder Run.jpg"));
+    EXPECT_FALSE(page->selectionWork().localizedDescription().has_value());
+    journey.screenshot("game_list_letter");
+
+    journey.advance(300ms);
+    EXPECT_TRUE(page->selectionWork().localizedDescription().has_value());
+    journey.waitFor([&] { return !journey.item("letterBadge"); });
+
+    const std::pair<const char*, const char*> letters[] = {{" the zone", "Z"}, {"Theory", "T"}, {"1942", "1"},
+                                                           {"Élan", "#"},      {"'89", "#"},    {" ", ""}};
+    for (const auto& [title, letter] : letters)
+        EXPECT_EQ(indexLetterOf(title), letter) << title;
+}
+
+TEST_F(GameList, AnEmptySystemFindsItsGamesWithARecursiveScan) {
+    writeGame("gb", "Fern Valley.gb");
+    writeGame("nes", "deep/Hidden Gem.nes", false);
+    SqliteService::setSystemRecursiveScan("nes", false);
+    openSystem("nes");
+    journey.waitForText(translate("no_games_found_for", {{"name", "NES"}}));
+    journey.press(Qt::Key_Down);
+    journey.press(Qt::Key_Return);
+    journey.press(Qt::Key_Y);
+    {
+        const FrozenClock frozen;
+        journey.click("recursiveScanSwitch");
+        journey.waitForText("%");
+        journey.review("game_list_empty");
+    }
+    journey.waitForText("Hidden Gem");
+    EXPECT_EQ(page->content(), SystemGamesList::List);
+}
+
+TEST_F(GameList, AnEmptySystemReportsASwitchThatCouldNotBeStored) {
+    writeGame("gb", "Fern Valley.gb");
+    openSystem("nes");
+    library.db().execute("PRAGMA query_only = ON");
+    journey.click("recursiveScanSwitch");
+    journey.waitForText(translate("failed_to_save_setting"));
+    EXPECT_EQ(page->content(), SystemGamesList::Empty);
+
+    journey.click("backButton");
+    EXPECT_EQ(journey.screen<SystemGamesList>(), nullptr);
+}
+
+TEST_F(GameList, CanBeLeftBeforeItsGamesAreThere) {
+    start();
+    const QPointer list = Navigator::instance().push(
+        new SystemGamesList(SqliteService::getSystemByFolderName("nes")), Navigator::Presentation::Page);
+    list->goBack();
+    journey.waitFor([&] { return list.isNull(); });
+    journey.waitForLayer("my_systems_list");
+}
+
+TEST_F(GameList, ShowsTheLibrary) {
+    useDemoLibrary();
+    openSystem("all");
+    journey.press(Qt::Key_Right);
+    journey.press(Qt::Key_Down, 3);
+    waitForHighlightOn(selectedTitle());
+    journey.review("game_list");
+}
+
+} // namespace
+} // namespace lb::test

@@ -1,0 +1,112 @@
+#include "support/journey/game_list_journey.h"
+
+#include "library/game_service.h"
+#include "library/sqlite_config_provider.h"
+#include "support/stub_emulator.h"
+#include "ui/screens/random_game/random_game_dialog.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+namespace lb::test {
+namespace {
+
+class RandomGame : public GameListJourney {
+protected:
+    RandomGame() { retroArch.installForNes(); }
+
+    /// Spins, presses Play, and gives the game that came up.
+    GameModel pick() {
+        journey.press(PadButton::l3);
+        const RandomGameDialog& dialog = journey.waitForScreen<RandomGameDialog>();
+        journey.advance(1520ms);
+        const GameModel game = dialog.shownGame();
+        journey.press(Qt::Key_Return);
+        return game;
+    }
+
+    const StubEmulator retroArch{library, "bin/retroarch"};
+    const FrozenClock frozen;
+};
+
+TEST_F(RandomGame, SpinsRevealsAndSpinsAgain) {
+    useDemoLibrary();
+    openSystem("all");
+    journey.click("randomChip");
+    const RandomGameDialog& dialog = journey.waitForScreen<RandomGameDialog>();
+    journey.advance(1519ms);
+    EXPECT_FALSE(dialog.isRevealed());
+    journey.advance(1ms);
+    EXPECT_TRUE(dialog.isRevealed());
+    EXPECT_EQ(dialog.systemName(), page->games()->systemOf(dialog.shownGame()).realName);
+    journey.review("random_game");
+
+    journey.press(PadButton::back);
+    EXPECT_FALSE(dialog.isRevealed());
+    journey.press(Qt::Key_Return);
+    journey.click(QPoint(5, 700));
+    EXPECT_TRUE(dialog.isShown());
+    journey.press(Qt::Key_Backspace);
+    journey.advance(5s);
+    journey.waitForLayer("system_games_list");
+    EXPECT_EQ(page->games()->selectedIndex(), 0);
+    EXPECT_EQ(page->content(), SystemGamesList::List);
+}
+
+TEST_F(RandomGame, WithoutGamesItSaysSo) {
+    start();
+    Navigator::instance().push(new RandomGameDialog({}, {}), Navigator::Presentation::Modal);
+    journey.press(Qt::Key_Return);
+    journey.press(PadButton::back);
+    journey.waitForText("No games available");
+    journey.review("random_game_empty");
+    journey.click("Close");
+    EXPECT_FALSE(journey.screen<RandomGameDialog>());
+}
+
+class RandomGameInView : public RandomGame, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RandomGameInView, StartsThePickOnceWhateverIsPressed) {
+    writeNumberedGames(20);
+    openSystem("nes");
+    // The card's settings tab, which takes A for itself.
+    journey.press(PadButton::lb);
+    SqliteConfigProvider::instance().updateGameViewMode(GetParam());
+    const SystemGamesList::Content view = page->content();
+
+    const GameModel game = pick();
+    EXPECT_EQ(selectedTitle(), game.name);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Y, Qt::Key_Return})
+        journey.press(key);
+    const QQuickItem* back = journey.item("backChip");
+    ASSERT_TRUE(back);
+    QTest::mouseClick(&journey.window(), Qt::LeftButton, {},
+                      back->mapToScene(back->boundingRect().center()).toPoint());
+    ASSERT_TRUE(page->isShown());
+    EXPECT_EQ(page->content(), view);
+
+    ASSERT_TRUE(advanceUntil([] { return GameService::instance().isSessionActive(); }));
+    EXPECT_TRUE(retroArch.waitForStart().contains(game.romPath));
+    retroArch.quit();
+    ASSERT_TRUE(advanceUntil([&] { return page->content() == view; }));
+    EXPECT_EQ(selectedTitle(), game.name);
+    EXPECT_EQ(retroArch.startCount(), 1);
+    EXPECT_EQ(library.count("user_roms WHERE is_favorite = 1"), 0);
+    journey.press(Qt::Key_Backspace);
+    EXPECT_FALSE(journey.screen<SystemGamesList>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, RandomGameInView, testing::Values("list", "grid", "carousel"));
+
+TEST_F(RandomGame, LeavingThePageCallsTheStartOff) {
+    openSystem("nes");
+    pick();
+    journey.press(Qt::Key_Backspace);
+    EXPECT_FALSE(journey.screen<SystemGamesList>());
+    journey.advance(5s);
+    EXPECT_FALSE(GameService::instance().isSessionActive());
+    EXPECT_EQ(retroArch.startCount(), 0);
+}
+
+} // namespace
+} // namespace lb::test

@@ -1,0 +1,97 @@
+#include "audio/sfx_service.h"
+#include "data/user_config.h"
+#include "i18n/localization_service.h"
+#include "input/gamepad_navigation_manager.h"
+#include "platform/fullscreen_control.h"
+#include "support/journey/library_journey.h"
+#include "ui/screens/main/app_screen.h"
+#include "ui/widgets/fullscreen_notifier.h"
+
+#include <QQuickWindow>
+
+namespace lb::test {
+namespace {
+
+using Startup = LibraryJourney;
+
+const Journey::Options kAsItOpens{.windowSize = std::nullopt};
+
+bool isFullscreen() {
+    return FullscreenControl::instance().isFullscreen();
+}
+
+TEST_F(Startup, AppliesTheStoredSettings) {
+    journey.start(kAsItOpens);
+    EXPECT_TRUE(isFullscreen());
+    EXPECT_TRUE(FullscreenNotifier::instance().isFullscreen());
+    EXPECT_EQ(LocalizationService::instance().currentLanguage(), "en");
+    EXPECT_TRUE(SfxService::instance().isEnabled());
+
+    SqliteService::saveUserConfig({{"is_fullscreen", 0}, {"app_language", "fr"}, {"sfx_enabled", 0}});
+    journey.restart();
+    EXPECT_FALSE(isFullscreen());
+    EXPECT_FALSE(FullscreenNotifier::instance().isFullscreen());
+    EXPECT_EQ(LocalizationService::instance().currentLanguage(), "fr");
+    EXPECT_FALSE(SfxService::instance().isEnabled());
+}
+
+TEST_F(Startup, AltEnterTogglesFromTheWindowsRealStateAndStoresNothing) {
+    scanLibrary();
+    SqliteService::saveUserConfig({{"is_fullscreen", 1}});
+    journey.start(kAsItOpens);
+    // As the desktop may do it, behind the notifier's back.
+    FullscreenControl::instance().setFullscreen(false);
+    journey.resize({1280, 720});
+
+    journey.press(Qt::AltModifier, Qt::Key_Return);
+    journey.waitFor([this] { return isFullscreen() && journey.window().width() > 1280; });
+    journey.press(Qt::AltModifier, Qt::Key_Enter);
+    journey.waitFor([] { return !isFullscreen(); });
+
+    EXPECT_FALSE(FullscreenNotifier::instance().isFullscreen());
+    EXPECT_EQ(library.log().count("Toggle fullscreen (Native): "), 2);
+    EXPECT_EQ(SqliteService::getUserConfig()->value("is_fullscreen"), 1);
+}
+
+TEST_F(Startup, RunsWithoutASoundDevice) {
+    qputenv("SDL_AUDIODRIVER", "none");
+    const AppScreen& screen = start();
+    journey.press(Qt::Key_E);
+    EXPECT_EQ(screen.currentTab(), 1);
+    EXPECT_FALSE(SfxService::instance().isInitialized());
+}
+
+TEST_F(Startup, ComingBackFromMinimisedGivesTheInputBack) {
+    start();
+    journey.window().setWindowStates(Qt::WindowMinimized);
+    journey.waitFor([this] { return !journey.window().isActive() && !journey.window().isExposed(); });
+    GamepadNavigationManager::deactivateAll();
+
+    journey.window().showNormal();
+    journey.window().requestActivate();
+    journey.waitFor([] { return !GamepadNavigationManager::activeLayerName().isEmpty(); });
+}
+
+TEST(StartupAlone, OpensAWindowWhenTheUserDataFolderIsUnusable) {
+    const Sandbox sandbox;
+    sandbox.write("app/user-data/data.sqlite/in the way");
+    Journey journey;
+    journey.start(kAsItOpens);
+    journey.waitForLayer("setup_wizard");
+    journey.waitForText("unable to open database file");
+    EXPECT_TRUE(isFullscreen());
+    journey.review("wizard_without_database");
+    EXPECT_TRUE(sandbox.log().contains("Error loading fullscreen config: "));
+}
+
+TEST(StartupAlone, TheSecondDisplayShowsItsCardAndTouchesNoData) {
+    const Sandbox sandbox;
+    Journey journey;
+    journey.start({.entryPoint = "subDisplay"});
+    journey.waitForText("WELCOME");
+    journey.review("second_display");
+    EXPECT_FALSE(QFileInfo::exists(sandbox.userData()));
+}
+
+} // namespace
+} // namespace lb::test

@@ -1,0 +1,284 @@
+#include "audio/sfx_service.h"
+#include "data/sqlite_database_provider.h"
+#include "data/system_settings.h"
+#include "data/user_config.h"
+#include "i18n/translation.h"
+#include "library/game_service.h"
+#include "library/sqlite_config_provider.h"
+#include "support/journey/library_journey.h"
+#include "support/stub_emulator.h"
+#include "ui/screens/game_list/system_games_list.h"
+#include "ui/screens/launch/launch_failed_dialog.h"
+#include "ui/screens/systems/initial_setup_widget.h"
+#include "ui/screens/systems/my_systems.h"
+#include "ui/screens/systems/scan_panels.h"
+#include "ui/themes/system_background_provider.h"
+#include "ui/widgets/file_picker.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+namespace lb::test {
+namespace {
+
+class SystemsTab : public LibraryJourney {
+protected:
+    static SqliteConfigProvider& config() { return SqliteConfigProvider::instance(); }
+
+    MySystems& browser() { return journey.waitForScreen<MySystems>(); }
+    QString current() { return browser().current().folderName; }
+
+    /// Each card as "folder:count".
+    QString cards() {
+        QStringList listed;
+        for (const SystemInfo& item : browser().items())
+            listed.append(item.folderName + ':' + QString::number(item.numOfRoms));
+        return listed.join(' ');
+    }
+
+    void startIn(const QString& viewMode) {
+        SqliteService::saveUserConfig({{"system_view_mode", viewMode}});
+        start();
+        journey.waitForLayer(viewMode == "carousel" ? "my_systems_carousel" : "my_systems_list");
+    }
+
+    static void setColumns(const QString& fileName, const QString& assignments) {
+        TestLibrary::db().execute("UPDATE user_roms SET " + assignments + " WHERE filename = '" + fileName +
+                                  "'");
+    }
+
+    /// Drags through the given offsets from the middle of the window, and lets go.
+    void drag(const QList<QPoint>& offsets) {
+        QQuickWindow* window = &journey.window();
+        const QPoint middle(window->width() / 2, window->height() / 2);
+        QTest::mousePress(window, Qt::LeftButton, {}, middle);
+        QPoint at;
+        for (const QPoint& goal : offsets) {
+            for (int step = 1; step <= 8; ++step)
+                QTest::mouseMove(window, middle + at + (goal - at) * step / 8);
+            at = goal;
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, middle + at);
+    }
+};
+
+TEST_F(SystemsTab, ListsTheLastGameAndTheVisibleSystemsWithTheirCounts) {
+    writeSampleGames();
+    scanLibrary();
+    setColumns("Amber Quest.nes", "last_played = '2025-03-01T10:00:00'");
+    setColumns("Dune Racer.sfc", "last_played = '2025-03-02T10:00:00', play_time = 7200, is_favorite = 1");
+    startIn("grid");
+    journey.press(Qt::Key_Right);
+    await(config().scanSystems());
+    journey.waitFor([&] { return browser().count() == 6; });
+    EXPECT_EQ(cards(), "recent_Dune Racer.sfc:1 all:7 favorites:1 gb:1 nes:4 snes:2");
+    EXPECT_EQ(current(), "all");
+    journey.waitForText("TIME PLAYED: 2 HOURS");
+
+    // A hidden system's games still count, and a selection beyond the end falls back on the first card.
+    journey.click("card_snes");
+    EXPECT_EQ(current(), "snes");
+    config().toggleSystemHidden("nes");
+    EXPECT_EQ(browser().selectedIndex(), 0);
+    config().updateHideRecentCard(true);
+    setColumns("Dune Racer.sfc", "is_favorite = 0");
+    await(SqliteDatabaseProvider::instance().refresh());
+    EXPECT_EQ(cards(), "all:7 gb:1 snes:2");
+
+    for (const char* folder : {"all", "gb", "snes"})
+        config().toggleSystemHidden(folder);
+    journey.waitForText(translate("no_systems_found"));
+    journey.press(Qt::Key_Down);
+    journey.press(Qt::Key_Return);
+    EXPECT_EQ(journey.screen<SystemGamesList>(), nullptr);
+}
+
+TEST_F(SystemsTab, TheGridKeepsTheSelectionInViewAndOpensIt) {
+    if (!useDemoLibrary())
+        writeSampleGames();
+    for (const char* game :
+         {"gba/A.gba", "gbc/A.gbc", "n64/A.z64", "sms/A.sms", "gg/A.gg", "psx/A.chd", "c64/A.d64",
+          "mame/A.zip", "ws/A.ws", "tg16/A.pce", "atari2600/A.a26", "scv/A.bin", "intellivision/A.int"})
+        library.writeRom(game);
+    scanLibrary();
+    startIn("grid");
+    journey.review("systems_grid");
+    config().updateSystemGridColumns("S");
+    journey.review("systems_grid_small");
+
+    config().updateSystemGridColumns("XL");
+    journey.press(PadButton::up);
+    const QString folder = current();
+    EXPECT_GE(browser().selectedIndex(), 8);
+    journey.waitFor([&] {
+        const auto onScreen = [](const QQuickItem* item) {
+            return item->mapRectToScene(item->boundingRect()).toRect();
+        };
+        const QQuickItem* card = journey.item("card_" + folder);
+        return card && onScreen(card) == onScreen(&journey.waitForItem("selectionFrame")) &&
+               onScreen(card).bottom() < 660;
+    });
+    journey.review("systems_grid_large");
+
+    browser().open();
+    browser().open();
+    EXPECT_EQ(Navigator::instance().findChildren<SystemGamesList*>().size(), 1);
+    EXPECT_EQ(journey.waitForScreen<SystemGamesList>().system().folderName, folder);
+    journey.press(PadButton::b);
+    journey.waitForLayer("my_systems_list");
+    journey.press(PadButton::a);
+    EXPECT_EQ(journey.waitForScreen<SystemGamesList>().system().folderName, folder);
+}
+
+TEST_F(SystemsTab, TheCarouselFollowsPadAndPointerAndScansWhenPulled) {
+    useDemoLibrary();
+    scanLibrary();
+    startIn("carousel");
+    journey.review("systems_carousel_first");
+    journey.press(Qt::Key_Left);
+    EXPECT_EQ(browser().selectedIndex(), 0);
+    journey.press(PadButton::right, 20);
+    const int last = browser().count() - 1;
+    EXPECT_EQ(browser().selectedIndex(), last);
+    EXPECT_TRUE(SystemBackgroundProvider::instance().image().endsWith("/grid/snes-background.webp"));
+
+    const auto waitForPage = [&](int page) {
+        journey.waitFor([&] { return journey.waitForItem("systemsCarousel").property("position") == page; });
+        EXPECT_EQ(browser().selectedIndex(), page);
+    };
+    waitForPage(last);
+    drag({{520, 0}});
+    journey.waitFor([&] { return browser().selectedIndex() < last; });
+    journey.click("name_NES");
+    EXPECT_EQ(current(), "nes");
+    waitForPage(browser().selectedIndex());
+    journey.review("systems_carousel");
+
+    drag({{0, 74}});
+    EXPECT_FALSE(config().isScanning());
+    drag({{0, 80}, {0, 60}});
+    EXPECT_TRUE(config().isScanning());
+    journey.waitForLayer("my_systems_carousel");
+    EXPECT_EQ(current(), "nes");
+
+    config().toggleSystemHidden("snes");
+    waitForPage(browser().selectedIndex());
+    EXPECT_EQ(journey.item("name_SNES"), nullptr);
+
+    config().updateSystemViewMode("grid");
+    journey.waitForLayer("my_systems_list");
+    EXPECT_EQ(current(), "nes");
+}
+
+TEST_F(SystemsTab, CustomPicturesReplaceTheNameUnlessTheyCannotBeRead) {
+    scanLibrary();
+    const QString logo = library.userData("media/nes/wheels/Amber Quest.png");
+    const QString background = library.userData("media/nes/fanarts/Brass Comet.jpg");
+    const QString broken = library.write("broken.png", "no picture");
+    const std::tuple<QString, QString, QString, bool> settings[] = {
+        {"nes", logo, background, false}, {"snes", broken, broken, false}, {"gb", logo, background, true}};
+    for (const auto& [system, logoPath, backgroundPath, hideLogo] : settings) {
+        SqliteService::setSystemCustomImages(system, backgroundPath, logoPath);
+        SqliteService::setSystemHideLogo(system, hideLogo);
+    }
+    startIn("grid");
+
+    for (const char* picture : {"cardLogo_nes", "cardBackground_nes", "cardBackground_gb"})
+        journey.waitFor([&] { return journey.waitForItem(picture).property("ready").toBool(); });
+    journey.waitForText("SNES");
+    EXPECT_EQ(journey.item("NES"), nullptr);
+    EXPECT_EQ(journey.item("cardLogo_gb"), nullptr);
+    journey.review("systems_custom_pictures");
+}
+
+TEST_F(SystemsTab, TheRecentCardPlaysItsGameOrSaysWhyNot) {
+    const QString rom = writeGame("nes", "Dr. Zephyr and the Long Road to the Lighthouse.nes", false);
+    scanLibrary();
+    library.db().execute("UPDATE user_roms SET last_played = '2025-03-01T10:00:00'");
+    const StubEmulator emulator(library, "bin/retroarch");
+    emulator.putOnPath();
+    emulator.addCore("nestopia_libretro.so");
+    startIn("grid");
+    journey.press(PadButton::start);
+    journey.waitForText(translate("system_settings_not_available"));
+
+    journey.press(PadButton::a);
+    EXPECT_EQ(journey.item("card_nes"), nullptr);
+    ASSERT_TRUE(advanceUntil([&] { return emulator.startCount() == 1; }));
+    EXPECT_EQ(emulator.waitForStart().last(), rom);
+    ASSERT_TRUE(advanceUntil([] { return GameService::instance().isSessionActive(); }));
+    journey.advance(90s);
+    emulator.quit();
+    ASSERT_TRUE(advanceUntil([&] { return journey.showsText("TIME PLAYED: 1 MINUTE"); }));
+    journey.review("systems_grid_plain_recent");
+
+    // Two rows of the largest squares would be taller than the grid.
+    config().updateSystemGridColumns("XL");
+    journey.review("systems_grid_large_recent");
+    const QQuickItem& recent = journey.waitForItem("card_" + current());
+    EXPECT_GT(recent.width(), 900);
+    EXPECT_GE(recent.mapToScene({}).y(), 69);
+    EXPECT_LE(recent.mapToScene({0, recent.height()}).y(), 657);
+
+    config().updateSystemViewMode("carousel");
+    journey.review("systems_carousel_plain_recent");
+    journey.press(PadButton::start);
+    journey.waitForText(translate("settings_not_available_recent"));
+    QFile::remove(rom);
+    QStringList sounds;
+    const QObject listener;
+    QObject::connect(&SfxService::instance(), &SfxService::played, &listener,
+                     [&](const QString& sound) { sounds.append(sound); });
+    journey.click("footerEnter");
+    EXPECT_THAT(sounds, testing::ElementsAre("sounds/enter.wav"));
+    ASSERT_TRUE(advanceUntil([&] { return journey.screen<LaunchFailedDialog>(); }));
+    journey.press(PadButton::a);
+    journey.waitForLayer("my_systems_carousel");
+    journey.press(PadButton::right);
+    EXPECT_EQ(current(), "all");
+    EXPECT_NE(journey.item("card_all"), nullptr);
+}
+
+TEST_F(SystemsTab, AFailedScanShowsItsErrorAndCanBeTriedAgain) {
+    start();
+    library.refuse("UPDATE ON user_config");
+    config().scanSystems();
+    journey.waitForText("disk full");
+    journey.review("systems_scan_failed");
+
+    library.acceptWrites();
+    journey.press(PadButton::a);
+    EXPECT_EQ(browser().count(), 4);
+
+    // The scan rests between two systems for as long as the clock does.
+    const FrozenClock frozen;
+    config().scanSystems();
+    journey.waitForText(translate("percentage_completed", {{"percentage", "23"}}));
+    journey.review("systems_scanning");
+    EXPECT_TRUE(journey.showsText(translate("scanning_systems_roms")));
+}
+
+TEST_F(SystemsTab, AnEmptyLibraryAsksForAFolder) {
+    library.writeRom("notes.txt");
+    scanLibrary();
+    SqliteService::saveUserConfig({{"last_scan", "2025-01-01T00:05:00"}});
+    start();
+    journey.waitForScreen<InitialSetupWidget>();
+    journey.waitForText("Last scan: 1/1/2025 0:05");
+    EXPECT_TRUE(journey.showsText("Found 0 systems"));
+    journey.review("systems_empty");
+
+    journey.resize({689, 600});
+    EXPECT_FALSE(journey.showsText(translate("how_it_works")));
+    journey.resize({690, 600});
+    EXPECT_TRUE(journey.showsText(translate("how_it_works")));
+
+    library.write("more/gb/Fern Valley.gb", "rom");
+    journey.click(translate("change_folder"));
+    journey.waitForScreen<FilePicker>().choose(library.path("more"));
+    EXPECT_EQ(cards(), "all:1 gb:1");
+}
+
+} // namespace
+} // namespace lb::test
+

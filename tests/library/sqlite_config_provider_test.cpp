@@ -1,0 +1,280 @@
+#include "library/sqlite_config_provider.h"
+
+#include "data/config_service.h"
+#include "data/game_rows.h"
+#include "data/system_catalogue.h"
+#include "data/system_settings.h"
+#include "data/user_config.h"
+#include "i18n/localization_service.h"
+#include "library/file_provider.h"
+#include "library/system_order.h"
+#include "platform/preferences.h"
+#include "support/test_library.h"
+#include "support/test_support.h"
+
+namespace lb::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+QStringList namesOf(const QList<SystemModel>& systems) {
+    QStringList names;
+    for (const SystemModel& system : systems)
+        names.append(system.folderName);
+    return names;
+}
+
+struct ConfigProvider : testing::Test, TestLibrary {
+    ConfigProvider() { restart(); }
+
+    void restart() { provider.emplace().initialize(); }
+
+    QStringList detected() { return namesOf(provider->detectedSystems()); }
+
+    std::optional<SqliteConfigProvider> provider;
+};
+
+TEST_F(ConfigProvider, SettingsAreClampedAppliedAndKeptAcrossARestart) {
+    LocalizationService localization;
+    provider->updateDockSlotCount(9);
+    provider->updateFanartDimLevel(-10);
+    provider->toggleVideoSound();
+    provider->updateAppLanguage("fr");
+    provider->updateGameCarouselCardStyle("box");
+    EXPECT_EQ(localization.currentLanguage(), "fr");
+    EXPECT_EQ(provider->config().dockSlotCount, 5);
+    EXPECT_EQ(provider->config().fanartDimLevel, 0);
+    EXPECT_FALSE(provider->config().videoSound);
+
+    ConfigModel expected = provider->config();
+    expected.gameCarouselCardStyle = "fanart";
+    restart();
+    EXPECT_TRUE(provider->config() == expected);
+}
+
+TEST_F(ConfigProvider, AFailedSaveKeepsTheOldValueAndTheGames) {
+    addGame("nes", "a.nes");
+    await(provider->addRomFolder(roms(), false));
+    refuse("DELETE ON user_rom_folders");
+    QStringList reported;
+    QObject::connect(&*provider, &SqliteConfigProvider::saveFailed,
+                     [&](const QString& error) { reported << error; });
+
+    EXPECT_FALSE(provider->updateGameViewMode("grid"));
+    EXPECT_EQ(provider->config().gameViewMode, "list");
+    EXPECT_THAT(reported, ElementsAre("disk full"));
+
+    await(provider->removeRomFolder(roms()));
+    EXPECT_EQ(provider->errorMessage(), "Error removing ROM folder: disk full");
+    EXPECT_THAT(provider->config().romFolders, ElementsAre(roms()));
+    EXPECT_EQ(count("user_roms"), 1);
+    EXPECT_FALSE(provider->isLoading());
+}
+
+TEST_F(ConfigProvider, SettingsThatDidNotLoadAreNeverSaved) {
+    await(provider->addRomFolder(roms(), false));
+    provider.emplace();
+    EXPECT_FALSE(provider->completeSetup());
+
+    db().execute("ALTER TABLE user_rom_folders RENAME TO aside");
+    provider->initialize();
+    db().execute("ALTER TABLE aside RENAME TO user_rom_folders");
+    EXPECT_FALSE(provider->completeSetup());
+    EXPECT_THAT(SqliteService::getUserRomFolders(), ElementsAre(roms()));
+}
+
+TEST_F(ConfigProvider, AFailedStartIsReportedAndCanBeRepeated) {
+    SqliteService::closeDatabase();
+    const QString inTheWay = path("elsewhere/data.sqlite");
+    QDir().mkpath(inTheWay);
+    Preferences::setString(ConfigService::kCustomPathPreference, path("elsewhere"));
+    provider->reinitialize();
+    EXPECT_FALSE(provider->isInitialized());
+    EXPECT_TRUE(provider->errorMessage().startsWith("Error initializing SQLite system: "));
+
+    FileProvider files;
+    QObject::connect(&*provider, &SqliteConfigProvider::catalogueChanged, &files, &FileProvider::reload);
+    files.initialize();
+    EXPECT_EQ(files.media().getVideoPath("snes", "Game.sfc"), "media/snes/videos/Game.mp4");
+
+    QDir().rmdir(inTheWay);
+    provider->initialize();
+    EXPECT_TRUE(provider->isInitialized());
+    EXPECT_EQ(files.media().getMediaPath("steam", "box2d", "Game.steam", "png"),
+              path("elsewhere/media/steam/box2d/Game.png"));
+}
+
+TEST_F(ConfigProvider, TheStartUpScanIsAskedForOnce) {
+    EXPECT_TRUE(provider->scanCompleted());
+    EXPECT_FALSE(provider->consumeStartupScan());
+
+    await(provider->addRomFolder(roms(), false));
+    restart();
+    EXPECT_FALSE(provider->scanCompleted());
+    EXPECT_TRUE(provider->consumeStartupScan());
+    EXPECT_FALSE(provider->consumeStartupScan());
+}
+
+TEST_F(ConfigProvider, TakesFiveDifferentFoldersFromThePicker) {
+    QStringList answers{"/1", "", "/1", "/2", "/3", "/4", "/5", "/6"};
+    provider->setFolderPicker([&](QString) {
+        return [](QString path) -> QCoro::Task<QString> { co_return path; }(answers.takeFirst());
+    });
+    while (!answers.isEmpty())
+        await(provider->selectRomFolder(false));
+
+    EXPECT_THAT(SqliteService::getUserRomFolders(), ElementsAre("/1", "/2", "/3", "/4", "/5"));
+    EXPECT_TRUE(provider->config().setupCompleted);
+    EXPECT_EQ(provider->errorMessage(), "");
+}
+
+TEST_F(ConfigProvider, AScanReportsItsProgressAndRefusesASecondOne) {
+    writeRom("NES/a.nes");
+    writeRom("snes/b.sfc");
+    QStringList steps;
+    QObject::connect(&*provider, &ChangeNotifier::changed, [&] {
+        if (provider->isScanning())
+            steps << provider->scanStatus() + ' ' + QString::number(provider->scanProgress());
+    });
+
+    auto adding = provider->addRomFolder(roms());
+    EXPECT_TRUE(provider->scanSystems().isReady());
+    await(std::move(adding));
+
+    const QString nes = SqliteService::getSystemByFolderName("nes").realName;
+    const QString snes = SqliteService::getSystemByFolderName("snes").realName;
+    steps.removeDuplicates();
+    EXPECT_THAT(steps, ElementsAre("Please Wait... 0", "Scanning ROMs... 0", nes + "... 0", nes + "... 0.475",
+                                   snes + "... 0.475", snes + "... 0.95", "Updating systems list... 0.95",
+                                   "ROMs Scanned 1"));
+    EXPECT_THAT(detected(), ElementsAre("all", "nes", "snes"));
+    EXPECT_EQ(provider->totalGames(), 2);
+    EXPECT_TRUE(provider->scanCompleted());
+    EXPECT_FALSE(provider->isGlobalScanning());
+
+    provider->updateSystemSortOrder("desc");
+    EXPECT_THAT(detected(), ElementsAre("all", "snes", "nes"));
+}
+
+TEST_F(ConfigProvider, TheListFollowsTheGamesAndKeepsHiddenSystemsHidden) {
+    SqliteService::toggleRomFavorite(addGame("music", "song.mp3"));
+    writeRom("gb/readme");
+    writeRom("gba/readme");
+    SqliteService::setSystemRecursiveScan("gba", false);
+    await(provider->addRomFolder(roms()));
+    EXPECT_THAT(detected(), ElementsAre("music", "gba"));
+
+    provider->toggleSystemHidden("gba");
+    addGame("nes", "a.nes", {{"is_favorite", 1}});
+    await(provider->scanSystems());
+    EXPECT_THAT(detected(), UnorderedElementsAre("all", "music", "favorites", "gba", "nes"));
+
+    QDir(roms("nes")).removeRecursively();
+    await(provider->scanSystems());
+    restart();
+    EXPECT_THAT(detected(), ElementsAre("music", "gba"));
+    EXPECT_THAT(provider->hiddenSystems(), ElementsAre("gba"));
+}
+
+TEST_F(ConfigProvider, TheSkipFlagHoldsForOneScan) {
+    writeRom("nes/a.nes");
+    Preferences::setBool("game_session_skip_startup_scan", true);
+    await(provider->addRomFolder(roms()));
+    EXPECT_EQ(count("user_roms"), 0);
+    EXPECT_TRUE(provider->scanCompleted());
+
+    await(provider->scanSystems());
+    EXPECT_EQ(count("user_roms"), 1);
+}
+
+TEST_F(ConfigProvider, RemovingAFolderSparesAnotherInsideIt) {
+    writeRom("nes/outer.nes");
+    const QString inner = writeRom("more/snes/inner.sfc");
+    await(provider->addRomFolder(roms(), false));
+    await(provider->addRomFolder(roms("more")));
+    SqliteService::toggleRomFavorite(inner);
+
+    await(provider->removeRomFolder(roms()));
+    EXPECT_THAT(detected(), UnorderedElementsAre("all", "favorites", "snes"));
+
+    await(provider->removeRomFolder(roms("more")));
+    EXPECT_THAT(detected(), IsEmpty());
+    EXPECT_EQ(count("user_roms"), 0);
+}
+
+TEST_F(ConfigProvider, AFolderRemovedDuringItsScanLeavesNoGames) {
+    writeRom("nes/a.nes");
+    auto adding = provider->addRomFolder(roms());
+    bool removed = false;
+    QObject::connect(&*provider, &ChangeNotifier::changed, [&] {
+        if (provider->totalSystemsToScan() > 0 && !std::exchange(removed, true))
+            QMetaObject::invokeMethod(
+                &*provider, [&] { provider->removeRomFolder(roms()); }, Qt::QueuedConnection);
+    });
+    await(std::move(adding));
+    EXPECT_EQ(count("user_roms"), 0);
+    EXPECT_THAT(detected(), IsEmpty());
+}
+
+TEST_F(ConfigProvider, AFailedScanIsNotTakenForOneWithoutChanges) {
+    writeRom("nes/a.nes");
+    await(provider->addRomFolder(roms()));
+    const SystemModel nes = provider->detectedRealSystems().first();
+    writeRom("nes/b.nes");
+    EXPECT_EQ(await(provider->rescanSystemSilent(nes)), (ScanSummary{1, 0}));
+    provider->refreshDetectedSystems();
+    EXPECT_EQ(provider->detectedRealSystems().first().imageVersion, nes.imageVersion + 1);
+
+    refuse("INSERT ON user_roms");
+    EXPECT_EQ(await(provider->rescanSystemSilent(nes)).error, "disk full");
+    await(provider->scanSystems());
+    EXPECT_EQ(provider->scanStatus(), "Error scanning ROMs");
+}
+
+TEST_F(ConfigProvider, AScanEndsQuietlyWhenItsProviderOrDatabaseGoesAway) {
+    writeRom("nes/a.nes");
+    auto adding = provider->addRomFolder(roms());
+    provider->reinitialize();
+    await(std::move(adding));
+    EXPECT_FALSE(provider->isScanning());
+    EXPECT_FALSE(provider->isLoading());
+
+    auto scanning = provider->scanSystems();
+    provider.reset();
+    await(std::move(scanning));
+    EXPECT_EQ(count("user_roms"), 0);
+}
+
+TEST(SystemOrder, FollowsTheChosenFieldAfterTheLeadingSystems) {
+    QList<SystemModel> systems{
+        {.folderName = "a", .realName = "alpha", .manufacturer = "Zed", .type = "console"},
+        {.folderName = "b",
+         .realName = "Beta",
+         .launchDate = "1990",
+         .manufacturer = "acme",
+         .type = "handheld"},
+        {.folderName = "music"},
+        {.folderName = "c",
+         .realName = "gamma",
+         .launchDate = "1995",
+         .manufacturer = "Acme",
+         .type = "console"},
+        {.folderName = "all"},
+    };
+    const std::array<const char*, 3> cases[] = {
+        {"alphabetical", "asc", "all music a b c"},
+        {"year", "asc", "all music b c a"},
+        {"year", "desc", "all music a c b"},
+        {"manufacturer", "asc", "all music b c a"},
+        {"manufacturer_type", "asc", "all music c b a"},
+    };
+    for (const auto& [field, order, expected] : cases) {
+        sortSystems(systems, field, order);
+        EXPECT_EQ(namesOf(systems).join(' '), expected) << field << ' ' << order;
+    }
+}
+
+} // namespace
+} // namespace lb::test

@@ -1,0 +1,98 @@
+#include "online/cloud/local_saves.h"
+#include "support/test_support.h"
+
+namespace lb::test {
+namespace {
+
+using testing::ElementsAre;
+
+QByteArray imageWith(std::initializer_list<std::pair<int, QByteArray>> pieces) {
+    QByteArray image(0x9000, '\0');
+    for (const auto& [offset, bytes] : pieces)
+        image.replace(offset, bytes.size(), bytes);
+    return image;
+}
+
+TEST(SaveOwner, KnowsSavesByTheGamesName) {
+    const SaveOwner owner{.romName = "Quest v1.0.cue", .foreignFolders = {"gambatte"}};
+    for (const char* path : {"Quest v1.0.srm", "Beetle PSX/Quest v1.0.1.mcr", "Quest v1.0_1.mcd",
+                             "Quest v1.0.state.auto", "Quest v1.0.state12", "Quest v1.0.cue.nvmem"})
+        EXPECT_TRUE(owner.owns(path)) << path;
+    for (const char* path : {"Quest v1.0.cue", "Quest v1.0.bin", "Quest v1.0.1.srm", "Quest v1.0_2.srm",
+                             "Quest v1.srm", "Quest v1.0.state.png", "Gambatte/Quest v1.0.srm"})
+        EXPECT_FALSE(owner.owns(path)) << path;
+}
+
+TEST(SaveOwner, KnowsSavesByTheGamesId) {
+    const Sandbox sandbox;
+    const struct {
+        QString rom;
+        QByteArray image;
+        QString save;
+        QString other;
+    } cases[] = {
+        {"a.iso", imageWith({{0x8373, "ULUS-10041|"}}), "ULUS10041DATA00/DATA.BIN", "ULUS10042/DATA.BIN"},
+        {"b.rvz", imageWith({{0x58, "GQSE01"}, {0x74, "\xC2\x33\x9F\x3D"}}), "USA/Card A/01-GQSE-x.gci",
+         "01-GQSP-x.gci"},
+        {"c.iso", imageWith({{0, "RQSE01"}, {0x18, "\x5D\x1C\x9E\xA3"}}), "00010000/52515345/data/s.dat",
+         "00010000/52515345/content/title.tmd"},
+        {"d.3ds", imageWith({{0x100, "NCSD"}, {0x108, QByteArray::fromHex("005d050000000400")}}),
+         "title/00040000/00055d00/data/00000001/main", "title/00040000/00055d00/content/0.app"},
+        {"e [BLUS30001].iso", {}, "BLUS30001-SAVE/PARAM.SFO", "BLUS30001.iso"},
+    };
+    for (const auto& [rom, image, save, other] : cases) {
+        const SaveOwner owner{rom, SaveOwner::findIdMarks(sandbox.write(rom, image), {})};
+        EXPECT_TRUE(owner.owns(save)) << rom;
+        EXPECT_FALSE(owner.owns(other)) << rom;
+    }
+}
+
+TEST(LocalSaves, AMemoryCardHasOneNameOnBothOperatingSystems) {
+    const Sandbox sandbox;
+    qputenv("USERPROFILE", sandbox.path("profile").toUtf8());
+    sandbox.write("profile/Documents/PCSX2/memcards/Mcd001.ps2", "card");
+    sandbox.write("home/.config/PCSX2/memcards/Mcd001.ps2", "card");
+    sandbox.write("home/.config/retroarch/saves/Mcd002.ps2", "of no system in particular");
+    for (const OperatingSystem os : {OperatingSystem::Windows, OperatingSystem::Linux}) {
+        const auto saves =
+            LocalSaves::find({{"{PCSX2_MEMCARDS}", "{SYNC_DIR}"}, SaveEnvironment::ofUser(os)});
+        EXPECT_THAT(saves.files.keys(), ElementsAre("memcards/Mcd001.ps2"));
+        EXPECT_EQ(saves.pathOf("memcards/Mcd001.ps2").contains("/profile/"), os == OperatingSystem::Windows);
+    }
+}
+
+TEST(LocalSaves, ASwitchSaveIsFoundInConfiguredStorageAndNamedWithoutItsProfile) {
+    const Sandbox sandbox;
+    sandbox.write("home/.config/eden/qt-config.ini", "nand_directory\\default=false\nnand_directory=" +
+                                                         sandbox.path("card/nand/").toUtf8() + "\n");
+    const QString profiles = "card/nand/user/save/0000000000000000/";
+    sandbox.write(profiles + "AAAA/0100000000020000/main", "another game");
+    const QString save = sandbox.write(profiles + "BBBB/0100000000010000/slot/main", "save");
+
+    const auto saves = LocalSaves::find({.templates = {"{SWITCH_NAND}/user/save"},
+                                         .environment = SaveEnvironment::ofUser(OperatingSystem::Linux),
+                                         .titleId = "0100000000010000"});
+    EXPECT_THAT(saves.files.keys(), ElementsAre("profile/0100000000010000/slot/main"));
+    EXPECT_EQ(saves.pathOf("profile/0100000000010000/slot/main"), save);
+    EXPECT_EQ(saves.pathOf("profile/0100000000010000/../0100000000020000/main"), "");
+}
+
+TEST(SaveFolders, OnlyFoldersOfInstalledEmulatorsCount) {
+    const Sandbox sandbox;
+    sandbox.write("home/.config/ppsspp/PSP/ppsspp.ini");
+    sandbox.write("elsewhere/states/x");
+    sandbox.write("roms/psp/Game.iso");
+    SaveEnvironment environment = SaveEnvironment::ofUser(OperatingSystem::Linux);
+    environment.retroArch.savestateDirectory = sandbox.path("elsewhere/states");
+    environment.systemFolders = {sandbox.path("roms/psp")};
+
+    const QStringList templates{"{HOME}/.config/ppsspp/PSP/SAVEDATA", "{SYNC_DIR}", "{FLYCAST_SAVES}",
+                                "cards", ""};
+    EXPECT_THAT(resolveSaveFolders(templates, environment),
+                ElementsAre(SaveFolder{"states", sandbox.path("elsewhere/states")},
+                            SaveFolder{"savedata", sandbox.path("home/.config/ppsspp/PSP/SAVEDATA")},
+                            SaveFolder{"cards", sandbox.path("roms/psp/cards")}));
+}
+
+} // namespace
+} // namespace lb::test

@@ -1,0 +1,312 @@
+#include "base/files.h"
+#include "data/config_service.h"
+#include "data/game_rows.h"
+#include "library/retroarch_config_service.h"
+#include "online/cloud/cloud_client.h"
+#include "platform/operating_system.h"
+#include "support/test_library.h"
+
+#include <QDirIterator>
+
+namespace lb::test {
+namespace {
+
+using enum GameSyncStatus;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto kSave = "saves/Quest.srm";
+constexpr auto kCloudSave = "nes/saves/Quest.srm";
+
+/// One account on several machines, each with a home and a user-data folder of its own.
+struct SaveSync : testing::Test, CloudClient {
+    SaveSync() {
+        useMachine("desk");
+        signIn(ada);
+    }
+
+    void useMachine(const QString& name) {
+        machine = name;
+        qputenv("HOME", library.path(name).toUtf8());
+        qputenv("XDG_CONFIG_HOME", library.path(name + "/.config").toUtf8());
+        library.write(name + "/.config/retroarch/retroarch.cfg");
+        overrideExecutablePath(library.path(name + "/lanternbay"));
+        TestLibrary::reopen();
+        retroArch.emplace();
+    }
+
+    [[nodiscard]] QString pathOf(const QString& save) const {
+        return library.path(machine + "/.config/retroarch/" + save);
+    }
+
+    void play(const QByteArray& progress, int minutesAgo = 0, const QString& save = kSave) const {
+        writeFileAtomically(pathOf(save), progress);
+        QFile file(pathOf(save));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo), QFile::FileModificationTime);
+    }
+
+    GameModel game(const QString& system = "nes", const QString& file = "Quest.nes") {
+        const QString path = library.roms(system + '/' + file);
+        if (TestLibrary::count("user_roms WHERE rom_path = '" + path + "'") == 0)
+            library.addGame(system, file);
+        return {.romname = file, .romPath = path, .systemFolderName = system, .cloudSyncEnabled = true};
+    }
+
+    GameSyncStatus sync(const GameModel& which) {
+        await(manager.active()->detectGameSaveFiles(which));
+        return adapter.getGameSyncState(which.romname).value().status;
+    }
+    GameSyncStatus sync() { return sync(game()); }
+
+    /// Starts a sync and holds it at the download of the cloud's save.
+    QCoro::Task<> syncUntilDownload() {
+        server.on("GET /api/v1/download",
+                  Reply{.body = ada.file(kCloudSave)->contents, .delivery = Reply::Delivery::stalled});
+        const qsizetype before = server.requests("GET /api/v1/download").size();
+        auto task = adapter.detectGameSaveFiles(game());
+        EXPECT_TRUE(waitUntil([&] { return server.requests("GET /api/v1/download").size() > before; }));
+        server.serveNormally();
+        return task;
+    }
+
+    static QList<QByteArray> contentsBelow(const QString& folder) {
+        QList<QByteArray> contents;
+        for (QDirIterator walk(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             walk.hasNext();)
+            contents.append(readFile(walk.next()));
+        return contents;
+    }
+
+    static QList<QByteArray> conflicts() {
+        return contentsBelow(ConfigService::getUserDataPath() + "/save-backups/conflicts");
+    }
+
+    TestLibrary library;
+    CloudServer server;
+    CloudServer::Account& ada = server.addAccount();
+    std::optional<RetroArchConfigService> retroArch;
+    QString machine;
+};
+
+TEST_F(SaveSync, ASaveTravelsBetweenMachinesEvenWithAClockBehind) {
+    EXPECT_EQ(sync(), noSaveFound);
+    play("castle");
+    play("frozen", 0, "states/Nestopia/Quest.state1");
+    play("another game", 0, "saves/Quest 2.srm");
+    EXPECT_EQ(sync(), upToDate);
+    EXPECT_EQ(ada.files.size(), 2);
+    EXPECT_EQ(ada.file(kCloudSave)->gameName, "Quest.nes");
+
+    useMachine("handheld");
+    EXPECT_EQ(sync(), upToDate);
+    EXPECT_EQ(readFile(pathOf(kSave)), "castle");
+    EXPECT_EQ(readFile(pathOf("states/Nestopia/Quest.state1")), "frozen");
+    play("dungeon", 600);
+    EXPECT_EQ(sync(), upToDate);
+
+    useMachine("desk");
+    EXPECT_EQ(sync(), upToDate);
+    EXPECT_EQ(sync(), upToDate);
+    EXPECT_EQ(readFile(pathOf(kSave)), "dungeon");
+    EXPECT_THAT(conflicts(), IsEmpty());
+    EXPECT_EQ(server.requests("POST /api/v1/upload").size(), 3);
+    EXPECT_EQ(server.requests("GET /api/v1/download").size(), 3);
+}
+
+TEST_F(SaveSync, WhenBothChangedTheNewerWinsAndTheOtherIsKept) {
+    play("start", 60);
+    sync();
+    useMachine("handheld");
+    sync();
+    play("handheld, older", 30);
+    useMachine("desk");
+    play("desk, newer", 20);
+    sync();
+
+    useMachine("handheld");
+    EXPECT_EQ(sync(), upToDate);
+    EXPECT_EQ(readFile(pathOf(kSave)), "desk, newer");
+    EXPECT_THAT(conflicts(), ElementsAre("handheld, older"));
+
+    play("handheld, later", 10);
+    sync();
+    useMachine("desk");
+    play("desk, latest", 5);
+    EXPECT_EQ(sync(), upToDate);
+    EXPECT_EQ(ada.file(kCloudSave)->contents, "desk, latest");
+    EXPECT_THAT(conflicts(), ElementsAre("handheld, later"));
+}
+
+TEST_F(SaveSync, NothingIsReplacedWhenTheLoserCannotBeKept) {
+    library.write("desk/user-data/save-backups", "a file in the folder's place");
+    server.putFile(ada, kCloudSave, "theirs");
+    for (const int minutesAgo : {10, -10}) {
+        play("ours", minutesAgo);
+        EXPECT_EQ(sync(), error);
+        EXPECT_EQ(readFile(pathOf(kSave)), "ours");
+        EXPECT_EQ(ada.file(kCloudSave)->contents, "theirs");
+    }
+}
+
+TEST_F(SaveSync, ACutOrCorruptDownloadLeavesTheSaveAndIsRetriedNextTime) {
+    play("ours", 10);
+    sync();
+    server.putFile(ada, kCloudSave, "theirs");
+    for (const Reply& reply :
+         {Reply{.body = "theirs", .delivery = Reply::Delivery::cut}, Reply{.body = "theirz"}}) {
+        server.on("GET /api/v1/download", reply);
+        EXPECT_EQ(sync(), error);
+        EXPECT_EQ(adapter.status(), SyncProviderStatus::error);
+        EXPECT_THAT(contentsBelow(pathOf("saves")), ElementsAre("ours"));
+    }
+    server.serveNormally();
+    EXPECT_EQ(sync(), upToDate);
+    EXPECT_EQ(adapter.status(), SyncProviderStatus::connected);
+    EXPECT_EQ(readFile(pathOf(kSave)), "theirs");
+    EXPECT_THAT(contentsBelow(library.path("desk/user-data/temp")), IsEmpty());
+}
+
+TEST_F(SaveSync, AFullQuotaStopsOnlyWhatDoesNotFit) {
+    server.putFile(ada, "nes/states/Quest.state", "state");
+    ada.quotaBytes = 8;
+    play("far too large");
+    EXPECT_EQ(sync(), quotaExceeded);
+    EXPECT_EQ(adapter.lastError(), "");
+    EXPECT_EQ(readFile(pathOf(kSave)), "far too large");
+    EXPECT_EQ(readFile(pathOf("states/Quest.state")), "state");
+    EXPECT_THAT(server.requests("POST /api/v1/upload"), IsEmpty());
+}
+
+TEST_F(SaveSync, HostileNamesWriteNothing) {
+    play("ours");
+    for (const QString& path : QStringList{
+             "nes/saves/../Quest.srm", "nes/saves/../../../Quest.srm", "nes/saves/..\\Quest.srm",
+             "nes/saves/C:/Quest.srm", "nes/../Quest.srm", "nes/saves/" + library.path("Quest.srm"),
+             "nes/saves/Other.srm", "nes/saves/Quest.sh", "nes/cores/Quest.srm", "nes/saves/", "nes/"})
+        server.putFile(ada, path, "hostile", "Quest.nes");
+    EXPECT_EQ(sync(), upToDate);
+    EXPECT_THAT(server.requests("GET /api/v1/download"), IsEmpty());
+    EXPECT_THAT(contentsBelow(pathOf("saves")), ElementsAre("ours"));
+}
+
+TEST_F(SaveSync, NothingMovesWhileASwitchIsOffOrNobodyIsSignedIn) {
+    play("ours");
+    const GameModel staleRecord = game();
+    SqliteService::updateRomCloudSyncEnabled("nes", "Quest.nes", false);
+    EXPECT_EQ(sync(staleRecord), disabled);
+
+    library.write("desk/user-data/systems/nes.json", R"({"system": {"id": "nes", "name": "NES"},
+        "luxsync": {"sync": false, "linux_sync_folder": "{SYNC_DIR}"}})");
+    TestLibrary::reopen();
+    SqliteService::updateRomCloudSyncEnabled("nes", "Quest.nes", true);
+    EXPECT_EQ(sync(), disabled);
+
+    EXPECT_EQ(sync(game("switch", "Quest.nsp")), missingEmulator);
+    auth.logout();
+    await(adapter.detectGameSaveFiles(game("gb", "Quest.gb")));
+    EXPECT_THAT(server.requests("GET /api/*"), IsEmpty());
+}
+
+TEST_F(SaveSync, NamesakesInTwoSystemsKeepTheirOwnSaves) {
+    play("on nes", 0, "saves/Nestopia/Quest.srm");
+    play("on gb", 0, "saves/Gambatte/Quest.srm");
+    sync(game("nes", "Quest.zip"));
+    sync(game("gb", "Quest.zip"));
+    ASSERT_EQ(ada.files.size(), 2);
+    EXPECT_EQ(ada.files[0].path, "nes/saves/Nestopia/Quest.srm");
+    EXPECT_EQ(ada.files[1].path, "gb/saves/Gambatte/Quest.srm");
+}
+
+TEST_F(SaveSync, NamesakesThatShareOneLocalFileNeverRollItBack) {
+    play("early", 10);
+    sync();
+    sync(game("gb", "Quest.gb"));
+    play("late");
+    sync();
+    sync(game("gb", "Quest.gb"));
+    EXPECT_EQ(readFile(pathOf(kSave)), "late");
+}
+
+TEST_F(SaveSync, ASaveWrittenDuringADownloadIsNotOverwritten) {
+    play("start", 60);
+    sync();
+    server.putFile(ada, kCloudSave, "theirs", {}, QDateTime::currentMSecsSinceEpoch() - 60'000);
+    auto syncing = syncUntilDownload();
+    play("just saved");
+    server.release();
+    await(std::move(syncing));
+    EXPECT_EQ(readFile(pathOf(kSave)), "just saved");
+    EXPECT_EQ(ada.file(kCloudSave)->contents, "just saved");
+    EXPECT_THAT(conflicts(), ElementsAre("theirs"));
+}
+
+TEST_F(SaveSync, ADownloadWaitsForTheGameThatStartedMeanwhile) {
+    server.putFile(ada, kCloudSave, "theirs");
+    auto syncing = syncUntilDownload();
+    provider.setGameRunningCheck([](const QString&) { return true; });
+    server.release();
+    await(std::move(syncing));
+    EXPECT_EQ(adapter.getGameSyncState("Quest.nes")->status, cloudOnly);
+    EXPECT_FALSE(QFile::exists(pathOf(kSave)));
+}
+
+TEST_F(SaveSync, ASaveOfSeveralFilesArrivesWholeOrNotAtAll) {
+    play("old", 10);
+    play("old clock", 10, "saves/Quest.rtc");
+    sync();
+    server.putFile(ada, "nes/saves/Quest.rtc", "new clock");
+    server.putFile(ada, kCloudSave, "new");
+
+    // Right for the first file only.
+    server.on("GET /api/v1/download", Reply{.body = "new clock"});
+    EXPECT_EQ(sync(), error);
+    EXPECT_THAT(contentsBelow(pathOf("saves")), testing::UnorderedElementsAre("old", "old clock"));
+    server.serveNormally();
+    EXPECT_EQ(sync(), upToDate);
+    EXPECT_THAT(contentsBelow(pathOf("saves")), testing::UnorderedElementsAre("new", "new clock"));
+}
+
+TEST_F(SaveSync, AGameThatStartsAndSavesDuringAnUploadCausesNoConflict) {
+    play("first", 10);
+    provider.setGameRunningCheck(
+        [this](const QString&) { return server.requests("POST /api/v1/upload").size() == 1; });
+    sync();
+    provider.setGameRunningCheck([](const QString&) { return false; });
+    play("second, by a clock that was put back", 20);
+    EXPECT_EQ(sync(), upToDate);
+    EXPECT_EQ(ada.file(kCloudSave)->contents, "second, by a clock that was put back");
+    EXPECT_THAT(conflicts(), IsEmpty());
+}
+
+TEST_F(SaveSync, TwoAccountsOnOneMachineEachKeepTheirSave) {
+    auto& bob = server.addAccount("bob@example.com");
+    server.putFile(bob, kCloudSave, "Bob's");
+    play("Ada's", 10);
+    sync();
+
+    signIn(bob);
+    EXPECT_EQ(sync(), upToDate);
+    EXPECT_EQ(readFile(pathOf(kSave)), "Bob's");
+    EXPECT_THAT(conflicts(), ElementsAre("Ada's"));
+
+    signIn(ada);
+    EXPECT_EQ(sync(), upToDate);
+    EXPECT_EQ(readFile(pathOf(kSave)), "Ada's");
+    EXPECT_EQ(ada.file(kCloudSave)->contents, "Ada's");
+    EXPECT_EQ(bob.file(kCloudSave)->contents, "Bob's");
+}
+
+TEST_F(SaveSync, AnEmptiedSaveIsRestoredAndOverlappingSyncsMoveItOnce) {
+    play("progress", 10);
+    sync();
+    play("");
+    auto first = adapter.detectGameSaveFiles(game());
+    EXPECT_EQ(sync(), upToDate);
+    EXPECT_TRUE(first.isReady());
+    EXPECT_EQ(readFile(pathOf(kSave)), "progress");
+    EXPECT_EQ(server.requests("GET /api/v1/download").size(), 1);
+}
+
+} // namespace
+} // namespace lb::test

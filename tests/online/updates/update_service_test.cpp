@@ -1,0 +1,132 @@
+#include "online/updates/update_service.h"
+
+#include "base/app_info.h"
+#include "base/files.h"
+#include "online/updates/update_package.h"
+#include "support/archive_files.h"
+#include "support/test_support.h"
+#include "support/update_server.h"
+
+#include <QProcess>
+
+namespace lb::test {
+namespace {
+
+class AppUpdate : public testing::Test {
+protected:
+    AppUpdate() { sandbox.startLog(); }
+
+    QByteArray archive(const QList<std::pair<QString, QByteArray>>& entries) {
+        return readFile(writeArchive(sandbox.path("package.zip"), entries));
+    }
+
+    Sandbox sandbox;
+    UpdateServer server;
+};
+
+TEST_F(AppUpdate, OffersOnlyAReleaseWhoseThreeNumbersAreHigher) {
+    const QString running = AppInfo::version();
+    const std::pair<QString, QString> offers[] = {
+        {"v99.1.0+17", "99.1.0"},
+        {running.section('.', 0, 0) + ".100.0", running.section('.', 0, 0) + ".100.0"},
+        {running + "+3", ""},
+        {running + ".9", ""},
+        {"v0.0.99", ""},
+        {"v99.0", ""},
+        {"v99.0.0-beta", ""},
+    };
+    for (const auto& [tag, offered] : offers) {
+        server.publishRelease(tag, "package");
+        EXPECT_EQ(await(UpdateService::checkForUpdates()).value_or(UpdateInfo()).latestVersion, offered)
+            << tag;
+    }
+    EXPECT_EQ(sandbox.log().count("UpdateService: Version comparison failure"), 2);
+}
+
+TEST_F(AppUpdate, TakesTheFirstPackageForItsSystem) {
+    server.on(UpdateServer::kFeed, Reply{.body = R"({"tag_name": "99.0.0", "assets": [
+        {"name": "a-windows-arm64-1.zip"}, {"name": "a-windows-x64-1.zip", "size": 13107200},
+        {"name": "a-windows-x64-2.zip"}]})"});
+
+    const auto update = await(UpdateService::checkForUpdates(OperatingSystem::Windows));
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->assetName, "a-windows-x64-1.zip");
+    EXPECT_EQ(update->fileSizeMB(), "12.50");
+    EXPECT_FALSE(await(UpdateService::checkForUpdates(OperatingSystem::Linux)));
+    EXPECT_FALSE(sandbox.log().contains("UpdateService"));
+}
+
+TEST_F(AppUpdate, OffersNothingAfterABadAnswer) {
+    for (const Reply& reply : {Reply{.status = 403}, Reply{.body = "<html>"}, Reply{.body = "[]"},
+                               Reply::json({{"tag_name", "99.0.0"}, {"assets", 1}})}) {
+        server.on(UpdateServer::kFeed, reply);
+        EXPECT_FALSE(await(UpdateService::checkForUpdates()));
+    }
+    EXPECT_TRUE(sandbox.log().contains("UpdateService: API failure (Status: 403)"));
+    EXPECT_EQ(sandbox.log().count("UpdateService: Unexpected error during update check"), 3);
+}
+
+TEST_F(AppUpdate, InstallsNothingFromAPackageThatCannotBeTrustedOrUsed) {
+    const QByteArray good = archive({{"lanternbay", "new"}});
+    const auto serve = [&](Reply reply) {
+        return [this, reply](UpdateInfo&) { server.on(UpdateServer::kPackage, reply); };
+    };
+    const auto keep = [](UpdateInfo&) {};
+    const std::tuple<QByteArray, std::function<void(UpdateInfo&)>, const char*> cases[] = {
+        {good, serve({.body = archive({{"lanternbay", "bad"}})}), "does not match its published digest"},
+        {good, [](UpdateInfo& update) { update.digest.clear(); }, "no SHA-256 digest"},
+        {good, serve({.status = 404}), "Download operation failed"},
+        {good, serve({.body = good, .delivery = Reply::Delivery::cut}), "File download failed"},
+        {"no archive", keep, "Linux installation failure"},
+        {archive({{"not-lanternbay", "x"}}), keep, "lanternbay missing from update payload"},
+    };
+    for (const auto& [package, spoil, logLine] : cases) {
+        server.publishRelease("99.0.0", package);
+        UpdateInfo update = await(UpdateService::checkForUpdates()).value();
+        spoil(update);
+        const qsizetype logged = sandbox.log().size();
+
+        EXPECT_FALSE(await(UpdateService::downloadAndInstall(update, [](double) {})));
+        EXPECT_TRUE(sandbox.log().mid(logged).contains(logLine)) << logLine;
+        EXPECT_TRUE(QDir(sandbox.path("tmp")).isEmpty()) << logLine;
+    }
+}
+
+TEST_F(AppUpdate, UnpacksOnlyInsideAFreshStagingFolder) {
+    sandbox.write("staging/left over");
+    archive({{"../climbed", "x"},
+             {"top\\..\\..\\climbed", "x"},
+             {sandbox.path("absolute"), "x"},
+             {"C:/drive", "x"},
+             {"top/tools/lanternbay.exe", "helper"},
+             {"./top/lanternbay.exe", "program"},
+             {"top/user-data/data.sqlite", "the packager's"},
+             {"top\\data\\empty", ""}});
+
+    const QString payload =
+        UpdatePackage::unpack(sandbox.path("package.zip"), sandbox.path("staging"), OperatingSystem::Windows);
+
+    EXPECT_EQ(payload, sandbox.path("staging/top"));
+    EXPECT_TRUE(QFile::exists(payload + "/data/empty"));
+    EXPECT_FALSE(QFile::exists(payload + "/user-data"));
+    EXPECT_EQ(QDir(sandbox.path("staging")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"top"});
+    EXPECT_FALSE(QFile::exists(sandbox.path("climbed")) || QFile::exists(sandbox.path("absolute")));
+}
+
+TEST_F(AppUpdate, SkipsLinksAndMakesTheProgramExecutable) {
+    sandbox.write("lanternbay", "program");
+    ASSERT_TRUE(QFile::link("/etc", sandbox.path("link")));
+    ASSERT_EQ(
+        QProcess::execute("cmake", {"-E", "tar", "cf", "package.zip", "--format=zip", "link", "lanternbay"}),
+        0);
+
+    const QString payload =
+        UpdatePackage::unpack(sandbox.path("package.zip"), sandbox.path("staging"), OperatingSystem::Linux);
+
+    EXPECT_FALSE(QFileInfo::exists(payload + "/link"));
+    EXPECT_TRUE(QFile::permissions(payload + "/lanternbay") & QFile::ExeOwner);
+}
+
+} // namespace
+} // namespace lb::test

@@ -1,0 +1,165 @@
+#include "support/loopback_server.h"
+
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QWebSocketServer>
+
+namespace lb::test {
+namespace {
+
+const QByteArray kEndOfHead = "\r\n\r\n";
+
+bool matches(const QString& route, const RecordedRequest& request) {
+    const QString line = request.method + ' ' + request.path;
+    return route.endsWith('*') ? line.startsWith(route.chopped(1)) : line == route;
+}
+
+/// None while the request is still incomplete.
+std::optional<RecordedRequest> parseRequest(const QByteArray& bytes) {
+    const qsizetype headSize = bytes.indexOf(kEndOfHead);
+    if (headSize < 0)
+        return std::nullopt;
+
+    QList<QByteArray> lines = bytes.left(headSize).split('\n');
+    const QList<QByteArray> requestLine = lines.takeFirst().split(' ');
+    const QList<QByteArray> target = requestLine.value(1).split('?');
+    RecordedRequest request{.method = requestLine[0],
+                            .path = QUrl::fromPercentEncoding(target[0]),
+                            .body = bytes.mid(headSize + kEndOfHead.size())};
+    for (const QByteArray& pair : target.value(1).replace('+', ' ').split('&')) {
+        if (const qsizetype equals = pair.indexOf('='); equals > 0)
+            request.query[QUrl::fromPercentEncoding(pair.left(equals))] =
+                QUrl::fromPercentEncoding(pair.mid(equals + 1));
+    }
+    for (const QByteArray& line : lines) {
+        const qsizetype colon = line.indexOf(':');
+        request.headers[line.left(colon).toLower()] = line.mid(colon + 1).trimmed();
+    }
+    if (request.body.size() < request.headers.value("content-length").toLongLong())
+        return std::nullopt;
+    return request;
+}
+
+Reply jsonReply(const QJsonDocument& body, int status) {
+    return {.status = status, .body = body.toJson(), .headers = {{"Content-Type", "application/json"}}};
+}
+
+} // namespace
+
+QJsonObject RecordedRequest::json() const {
+    return QJsonDocument::fromJson(body).object();
+}
+
+QMap<QString, FormPart> RecordedRequest::form() const {
+    static const QRegularExpression names(R"re(; name="([^"]*)"(?:; filename="([^"]*)")?)re");
+    const QByteArray boundary = "\r\n--" + headers.value("content-type").split('=').last();
+
+    QMap<QString, FormPart> parts;
+    for (qsizetype start = 0, end = 0; (end = body.indexOf(boundary, start)) >= 0;
+         start = end + boundary.size()) {
+        const QByteArray part = body.mid(start, end - start);
+        const qsizetype headSize = part.indexOf(kEndOfHead);
+        const QRegularExpressionMatch found = names.match(QString::fromUtf8(part.left(headSize)));
+        parts[found.captured(1)] = {found.captured(1), part.mid(headSize + kEndOfHead.size()),
+                                    found.captured(2)};
+    }
+    return parts;
+}
+
+Reply Reply::json(const QJsonObject& body, int status) {
+    return jsonReply(QJsonDocument(body), status);
+}
+
+Reply Reply::jsonArray(const QJsonArray& body, int status) {
+    return jsonReply(QJsonDocument(body), status);
+}
+
+Reply Reply::redirect(const QString& location, int status) {
+    return {.status = status, .headers = {{"Location", location.toUtf8()}}};
+}
+
+LoopbackServer::LoopbackServer() {
+    if (!listener.listen(QHostAddress::LocalHost))
+        qFatal("Cannot listen on loopback: %s", qPrintable(listener.errorString()));
+    port = listener.serverPort();
+    connect(&listener, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* socket = listener.nextPendingConnection())
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { receive(socket); });
+    });
+}
+
+QString LoopbackServer::address(const QString& path) const {
+    return "http://127.0.0.1:" + QString::number(port) + path;
+}
+
+QString LoopbackServer::webSocketAddress(const QString& path) const {
+    return address(path).replace(0, 4, "ws");
+}
+
+void LoopbackServer::on(const QString& route, Handler handler) {
+    routes.prepend({route, std::move(handler)});
+}
+
+void LoopbackServer::on(const QString& route, const Reply& reply) {
+    on(route, [reply](const RecordedRequest&) { return reply; });
+}
+
+void LoopbackServer::upgradeTo(QWebSocketServer& webSockets) {
+    upgradeTarget = &webSockets;
+}
+
+void LoopbackServer::release() {
+    for (const auto& [socket, rest] : std::exchange(unsent, {})) {
+        if (socket) {
+            socket->write(rest);
+            socket->disconnectFromHost();
+        }
+    }
+}
+
+QList<RecordedRequest> LoopbackServer::requests(const QString& route) const {
+    QList<RecordedRequest> matching = recorded;
+    matching.removeIf([&](const RecordedRequest& request) { return !matches(route, request); });
+    return matching;
+}
+
+void LoopbackServer::receive(QTcpSocket* socket) {
+    // Only peeked at: a websocket server must read the handshake itself.
+    const std::optional<RecordedRequest> request = parseRequest(socket->peek(socket->bytesAvailable()));
+    if (!request)
+        return;
+    socket->disconnect(this);
+    recorded.append(*request);
+
+    if (upgradeTarget && request->headers.value("upgrade").toLower() == "websocket") {
+        socket->setParent(nullptr);
+        upgradeTarget->handleConnection(socket);
+        return;
+    }
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    const auto route =
+        std::ranges::find_if(routes, [&](const auto& entry) { return matches(entry.first, *request); });
+    Reply reply = route == routes.end() ? Reply{.status = 404} : Handler(route->second)(*request);
+    if (tamper)
+        tamper(reply);
+    answer(socket, reply);
+}
+
+void LoopbackServer::answer(QTcpSocket* socket, const Reply& reply) {
+    QByteArray bytes = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\nConnection: close\r\n";
+    for (const auto& [name, value] : reply.headers.asKeyValueRange())
+        bytes += name + ": " + value + "\r\n";
+    bytes += "Content-Length: " + QByteArray::number(reply.body.size()) + kEndOfHead + reply.body;
+
+    using enum Reply::Delivery;
+    const qsizetype halfWay = bytes.size() - (reply.body.size() + 1) / 2;
+    const qsizetype sentNow = reply.delivery == whole ? bytes.size() : reply.delivery == held ? 0 : halfWay;
+    socket->write(bytes.left(sentNow));
+    if (reply.delivery == whole || reply.delivery == cut)
+        socket->disconnectFromHost();
+    else
+        unsent.append({socket, bytes.mid(sentNow)});
+}
+
+} // namespace lb::test

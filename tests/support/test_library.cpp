@@ -1,0 +1,54 @@
+#include "support/test_library.h"
+
+#include "base/files.h"
+#include "data/system_catalogue.h"
+
+namespace lb::test {
+
+TestLibrary::TestLibrary() {
+    createFolder(roms());
+    reopen();
+}
+
+QString TestLibrary::roms(const QString& relative) const {
+    return path("roms/" + relative);
+}
+
+QString TestLibrary::writeRom(const QString& relative, const QByteArray& contents) const {
+    return write("roms/" + relative, contents);
+}
+
+QString TestLibrary::addGame(const QString& systemId, const QString& filename,
+                             const ColumnValues& columns) const {
+    const QString romPath = writeRom(systemId + '/' + filename);
+    const ColumnValues identity{
+        {"app_system_id", systemId}, {"filename", QFileInfo(romPath).fileName()}, {"rom_path", romPath}};
+    db().insert("user_roms", identity + columns);
+    return romPath;
+}
+
+void TestLibrary::downloadDefinition(const QString& fileName, const QByteArray& json) const {
+    writeFileAtomically(userData("systems/" + fileName), json);
+}
+
+void TestLibrary::reopen() {
+    SqliteService::closeDatabase();
+    SqliteService::loadAndSyncSystems();
+}
+
+void TestLibrary::refuse(const QString& statement) {
+    const QString name = "refuse_" + QString::number(count("sqlite_master WHERE type = 'trigger'"));
+    db().execute("CREATE TRIGGER " + name + " BEFORE " + statement +
+                 " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+}
+
+void TestLibrary::acceptWrites() {
+    for (const QString& name : texts("SELECT name FROM sqlite_master WHERE name GLOB 'refuse_*'"))
+        db().execute("DROP TRIGGER " + name);
+}
+
+int TestLibrary::count(const QString& from) {
+    return db().queryValue("SELECT COUNT(*) FROM " + from).toInt();
+}
+
+} // namespace lb::test

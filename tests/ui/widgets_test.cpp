@@ -1,0 +1,293 @@
+#include "base/files.h"
+#include "data/user_config.h"
+#include "support/journey/journey.h"
+#include "support/loopback_server.h"
+#include "ui/themes/palette_provider.h"
+#include "ui/widgets/app_notification.h"
+#include "ui/widgets/confirm_dialog.h"
+#include "ui/widgets/dropdown_menu.h"
+#include "ui/widgets/file_picker.h"
+#include "ui/widgets/picture.h"
+#include "ui/widgets/responsive.h"
+
+#include <QBuffer>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace lb::test {
+namespace {
+
+QByteArray encoded(QColor color, const char* format = "png", QSize size = {800, 600}) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QBuffer buffer;
+    image.save(&buffer, format);
+    return buffer.data();
+}
+
+class WidgetsTest : public testing::Test {
+protected:
+    WidgetsTest() {
+        journey.start();
+        // The gallery is laid over a page of its own, so that dialogs open above it.
+        Navigator::instance().push(new Screen("ProgressPage"), Navigator::Presentation::Page);
+        QQuickItem* stack = journey.window().contentItem()->childItems().first()->childItems().first();
+        QQuickItem* page = stack->childItems().at(Navigator::instance().rowCount() - 1);
+        page->childItems().last()->setVisible(false);
+        QQmlComponent component(qmlEngine(stack),
+                                QUrl::fromLocalFile(sourcePath("tests/ui/WidgetGallery.qml")));
+        gallery = qobject_cast<QQuickItem*>(component.create());
+        if (!gallery)
+            throw std::runtime_error(component.errorString().toStdString());
+        gallery->setParent(page);
+        gallery->setParentItem(page);
+        journey.waitFor([&] { return page->opacity() == 1; });
+    }
+
+    static QPointF centreOf(const QQuickItem* item) {
+        return item->mapToScene({item->width() / 2, item->height() / 2});
+    }
+
+    void waitUntilCentred(const QString& child, const QString& parent) {
+        journey.waitFor([&] {
+            const QQuickItem* item = journey.item(child);
+            return item && (centreOf(item) - centreOf(journey.item(parent))).manhattanLength() < 1.5;
+        });
+    }
+
+    void waitForColour(const QQuickItem* item, QColor color) {
+        journey.waitFor(
+            [&] { return journey.window().grabWindow().pixelColor(centreOf(item).toPoint()) == color; });
+    }
+
+    [[nodiscard]] QString signalLog() const { return gallery->property("log").toString(); }
+
+    Sandbox sandbox;
+    Journey journey;
+    QQuickItem* gallery = nullptr;
+};
+
+TEST_F(WidgetsTest, ControlsAnswerThePointerAndTheKeys) {
+    EXPECT_TRUE(journey.showsText("214 Games"));
+    EXPECT_TRUE(journey.showsText("7.5"));
+    journey.review("widgets_gallery");
+
+    journey.click("switch");
+    EXPECT_FALSE(journey.item("switch")->property("value").toBool());
+    journey.click(centreOf(journey.item("disabledSwitch")).toPoint());
+
+    journey.click("field");
+    journey.type("wasd");
+    journey.press(Qt::Key_Tab);
+    journey.press(Qt::Key_Return);
+    EXPECT_EQ(journey.item("field")->property("text"), "wasd");
+    EXPECT_EQ(signalLog(), "next accepted ");
+
+    QQuickItem* marquee = journey.item("marquee");
+    EXPECT_FALSE(marquee->property("scrolling").toBool());
+    marquee->setProperty("isSelected", true);
+    EXPECT_TRUE(marquee->property("scrolling").toBool());
+
+    // The dialog gets the keys although the field was being edited.
+    auto answer = ConfirmDialog::ask({.title = "Delete game",
+                                      .message = "This cannot be undone.",
+                                      .destructive = true,
+                                      .blurBackdrop = true});
+    journey.waitForText("Delete game");
+    AppNotification::showNotification("Settings saved", ToastKind::success, {.duration = 1h});
+    journey.review("widgets_dialog");
+    journey.press(Qt::Key_Return);
+    EXPECT_TRUE(await(std::move(answer)));
+}
+
+TEST_F(WidgetsTest, LongListsKeepTheSelectionCentredAndBuildOnlyWhatIsNear) {
+    for (const int index : {5, 6, 49'990, 49'989}) {
+        gallery->setProperty("selected", index);
+        waitUntilCentred("row" + QString::number(index), "list");
+        waitUntilCentred("page" + QString::number(index), "carousel");
+    }
+    EXPECT_EQ(signalLog(), "5 6 49990 49989 ");
+    EXPECT_LT(journey.item("carousel")->childItems().size(), 20);
+
+    journey.resize({640, 480});
+    waitUntilCentred("row49989", "list");
+    waitUntilCentred("page49989", "carousel");
+
+    const QPoint start = centreOf(journey.item("carousel")).toPoint();
+    QTest::mousePress(&journey.window(), Qt::LeftButton, {}, start);
+    for (int moved = 10; moved <= 90; moved += 10) {
+        QTest::mouseMove(&journey.window(), start - QPoint(moved, 0), 500);
+        processEvents();
+    }
+    QTest::mouseRelease(&journey.window(), Qt::LeftButton, {}, start - QPoint(90, 0));
+    journey.waitFor([&] { return signalLog().endsWith("49990 dragged "); });
+
+    // A row shorter than the room for it neither wraps around nor stays beyond its end.
+    journey.item("carousel")->setProperty("model", 3);
+    waitUntilCentred("page2", "carousel");
+    EXPECT_LT(centreOf(journey.item("page0")).x(), centreOf(journey.item("page1")).x());
+}
+
+TEST_F(WidgetsTest, APictureFollowsItsSourceAndFailsQuietly) {
+    auto* picture = qobject_cast<Picture*>(journey.item("picture"));
+    const QByteArray png = encoded(Qt::red);
+    const QByteArray jpeg = encoded(Qt::red, "jpeg");
+    const QString good = sandbox.write("50% #1?.png", png);
+
+    for (const QString& bad :
+         {sandbox.path("missing.png"), sandbox.path("home"), sandbox.write("empty.png"),
+          sandbox.write("text.png", "no picture"), sandbox.write("cut.png", png.left(200)),
+          sandbox.write("cut.jpg", jpeg.left(jpeg.size() / 2)),
+          sandbox.write("huge.pbm", "P4 60000 60000\n...")}) {
+        picture->setProperty("source", QUrl::fromLocalFile(good));
+        journey.waitFor([&] { return picture->ready(); });
+        picture->setProperty("source", bad);
+        journey.waitFor([&] { return picture->failed() && !picture->ready(); });
+    }
+
+    picture->setProperty("source", good);
+    waitForColour(picture, Qt::red);
+    writeFileAtomically(good, encoded(Qt::green));
+    ImageCache::instance().evict(good);
+    waitForColour(picture, Qt::green);
+    writeFileAtomically(good, encoded(Qt::blue));
+    picture->setProperty("version", 1);
+    waitForColour(picture, Qt::blue);
+
+    LoopbackServer server;
+    server.on("GET /badge.png", Reply{.body = encoded(Qt::yellow)});
+    picture->setProperty("source", server.address("/badge.png"));
+    waitForColour(picture, Qt::yellow);
+}
+
+TEST(ImageCache, DecodesAtTheSizeShownWithinItsLimitsAndSkipsWhatWasWithdrawn) {
+    ImageCache cache(3);
+    const auto request = [png = encoded(Qt::red)](int version) {
+        return ImageRequest{.bytes = png, .version = version, .target = {.box = {100, 100}}};
+    };
+
+    (void)cache.load(request(-1), [](const DecodedImage&) { ADD_FAILURE() << "It was withdrawn"; });
+    for (int version = 0; version < 5; ++version) {
+        QSize size;
+        const auto ticket =
+            cache.load(request(version), [&](const DecodedImage& got) { size = got.image.size(); });
+        ASSERT_TRUE(waitUntil([&] { return size.isValid(); }));
+        EXPECT_EQ(size, QSize(100, 75));
+        EXPECT_EQ(cache.count(), std::min(version + 1, 3));
+    }
+    EXPECT_TRUE(cache.find(request(4)));
+    EXPECT_FALSE(cache.find(request(0)));
+}
+
+TEST(Toast, AnUpdateKeepsTheTimeAndAnotherToastStartsAfresh) {
+    const FrozenClock frozen;
+    AppNotification::showNotification("No window yet");
+    AppNotification toast;
+
+    AppNotification::showNotification("Scanning", ToastKind::info, {.notificationId = "scan"});
+    Clock::advance(3s);
+    AppNotification::showNotification("Done", ToastKind::success, {.notificationId = "scan"});
+    Clock::advance(999ms);
+    EXPECT_EQ(toast.text(), "Done");
+    Clock::advance(1ms);
+    EXPECT_FALSE(toast.isShown());
+
+    AppNotification::showNotification("First");
+    Clock::advance(3900ms);
+    AppNotification::showNotification("Second");
+    Clock::advance(3900ms);
+    EXPECT_TRUE(toast.isShown());
+}
+
+TEST_F(WidgetsTest, AMenuChangesChipsLiveAndClosesOnAnOption) {
+    auto* menu = Navigator::instance().push(
+        new DropdownMenu(
+            "menu",
+            {{.value = "list", .label = "List", .icon = "view_list", .group = "VIEW"},
+             {.value = "grid", .label = "Grid", .icon = "grid_view", .group = "VIEW", .current = true},
+             {.value = "size",
+              .icon = "crop_free",
+              .group = "SIZE",
+              .choices = {"S", "M", "L"},
+              .fallbackChoice = 1}}),
+        Navigator::Presentation::Overlay);
+    QStringList heard;
+    QObject::connect(menu, &DropdownMenu::choiceChanged,
+                     [&](const QString& value, int choice) { heard << value + QString::number(choice); });
+    QObject::connect(menu, &DropdownMenu::selected, [&](const QString& value) { heard << value; });
+
+    journey.press(Qt::Key_Up);
+    journey.press(Qt::Key_Right, 2);
+    AppNotification::showNotification(
+        "Harbour Lights", ToastKind::info,
+        {.title = "Now playing", .imageBytes = encoded(Qt::darkCyan), .duration = 1h});
+    journey.review("widgets_menu");
+    journey.click("M");
+    journey.press(Qt::Key_Down);
+    journey.press(Qt::Key_Return);
+    EXPECT_THAT(heard, testing::ElementsAre("size2", "size0", "size1", "list"));
+    EXPECT_FALSE(journey.screen<DropdownMenu>());
+}
+
+TEST_F(WidgetsTest, ThePickerWalksByPadAndTakesTypedPaths) {
+    sandbox.write("home/roms/disc 10/a.bin");
+    sandbox.write("home/roms/disc 2/a.bin");
+    sandbox.write("home/roms/notes.txt");
+    const QString cover = sandbox.write("home/roms/cover.PNG", encoded(Qt::red));
+
+    auto folder =
+        FilePicker::pick({.title = "Select ROM Folder", .startPath = sandbox.path("home/roms/gone/away")});
+    journey.waitForText("disc 10");
+    EXPECT_FALSE(journey.showsText("cover.PNG"));
+    journey.press(PadButton::a);
+    journey.waitFor([&] { return journey.screen<FilePicker>()->folder().endsWith("disc 2"); });
+    journey.press(PadButton::y);
+    EXPECT_EQ(await(std::move(folder)), sandbox.path("home/roms/disc 2"));
+
+    auto image =
+        FilePicker::pick({.kind = PickKind::image, .title = "Select Logo Image", .startPath = cover});
+    journey.waitForText("cover.PNG");
+    journey.press(Qt::Key_Down, 2);
+    journey.press(Qt::Key_Slash);
+    journey.type(sandbox.path("home/roms/notes.txt").mid(1));
+    journey.press(Qt::Key_Return);
+    journey.waitForText("This path cannot be used");
+    journey.review("widgets_picker");
+    journey.press(Qt::Key_Return);
+    EXPECT_EQ(await(std::move(image)), cover);
+
+    auto cancelled = FilePicker::pick({.kind = PickKind::executable, .title = "Select Executable"});
+    journey.waitForScreen<FilePicker>().choose("~/roms/notes.txt");
+    journey.press(PadButton::b);
+    EXPECT_EQ(await(std::move(cancelled)), std::nullopt);
+}
+
+TEST(Appearance, TheChosenPaletteOutlastsARestartAndUnknownNamesAreIgnored) {
+    const Sandbox sandbox;
+    Journey journey;
+    journey.start();
+    PaletteProvider::instance().setPalette("nord");
+    PaletteProvider::instance().setPalette("Dracula");
+
+    journey.restart();
+    EXPECT_EQ(Theme::instance().page(), QColor("#2E3440"));
+
+    SqliteService::updatePaletteName("of_another_release");
+    journey.restart();
+    EXPECT_EQ(PaletteProvider::instance().paletteName(), "system");
+}
+
+TEST(Appearance, ColumnCountsFollowTheWindowWidth) {
+    const Sandbox sandbox;
+    Theme theme(1);
+    for (const auto& [width, themes, apps] :
+         {std::tuple{559.9, 4, 5}, {560, 4, 6}, {690, 4, 8}, {840, 5, 10}, {1279.9, 5, 10}, {1280, 6, 10}}) {
+        theme.setWindowSize({width, 480});
+        EXPECT_EQ(Responsive::getThemesCrossAxisCount(), themes) << width;
+        EXPECT_EQ(Responsive::getAndroidAppsCrossAxisCount(), apps) << width;
+    }
+}
+
+} // namespace
+} // namespace lb::test

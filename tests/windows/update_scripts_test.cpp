@@ -1,0 +1,68 @@
+// Wine's interpreter has no "timeout", does not know "^!" and stops at "(goto)". So the pauses, paths with
+// "!" and the second script's removal of itself are not tried here.
+
+#include "online/updates/update_scripts.h"
+
+#include "base/files.h"
+#include "support/test_support.h"
+#include "support/wine.h"
+
+namespace lb::test {
+namespace {
+
+class BatchUpdate : public testing::Test {
+protected:
+    BatchUpdate() {
+        // Any program that stays open will do as the new version.
+        sandbox.write("R&D temp/new/lanternbay.exe",
+                      readFile(sandbox.path("wine/drive_c/windows/notepad.exe")));
+        sandbox.write("R&D temp/new/data/app.dll", "new");
+        sandbox.write(installation + "/user-data/save", "mine");
+    }
+
+    void run(const QString& payload) {
+        const auto path = [&](const QString& name) { return "Z:" + sandbox.path(name); };
+        const auto [first, second] = UpdateScripts::compose(
+            {path("R&D temp"), path(payload), path(installation)}, OperatingSystem::Windows);
+        sandbox.write("R&D temp/update_stage1.bat", first.text.toUtf8());
+        sandbox.write("R&D temp/update_stage2.bat", second.text.toUtf8());
+        wine.run({"cmd", "/c", "call", Wine::windowsPath(sandbox.path("R&D temp/update_stage1.bat"))});
+    }
+
+    bool waitForProgram(const QString& name) {
+        return waitUntil(
+            [&] {
+                return wine.run({"wmic", "process", "get", "name"}).output.remove(QChar()).contains(name);
+            },
+            60s);
+    }
+
+    QByteArray log() const { return readFile(sandbox.path("R&D temp/update_xcopy.log")); }
+
+    const Sandbox sandbox;
+    const Wine wine{sandbox};
+    const QString installation = "Games & 100%1 (more)";
+};
+
+TEST_F(BatchUpdate, CopiesRestartsAndCleansUp) {
+    sandbox.write(installation + "/data/app.dll", "old");
+    run("R&D temp/new");
+
+    ASSERT_TRUE(waitForProgram("lanternbay.exe")) << log().toStdString();
+    EXPECT_TRUE(log().contains("Update successfully applied."));
+    EXPECT_EQ(readFile(sandbox.path(installation + "/data/app.dll")), "new");
+    EXPECT_EQ(readFile(sandbox.path(installation + "/user-data/save")), "mine");
+    EXPECT_TRUE(waitUntil([&] { return !QFile::exists(sandbox.path("R&D temp/update_stage1.bat")); }));
+}
+
+TEST_F(BatchUpdate, ShowsItsLogAfterFiveFailedCopies) {
+    run("missing");
+
+    ASSERT_TRUE(waitForProgram("notepad.exe")) << log().toStdString();
+    EXPECT_EQ(log().count("Attempt "), 5);
+    EXPECT_TRUE(log().contains("CRITICAL ERROR: Update synchronization failed after 5 attempts."));
+    EXPECT_FALSE(log().contains("successfully"));
+}
+
+} // namespace
+} // namespace lb::test
