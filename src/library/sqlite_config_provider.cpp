@@ -76,18 +76,24 @@ void SqliteConfigProvider::reloadSystemDefinitions() {
 }
 
 void SqliteConfigProvider::loadInitialData() {
-    available = SqliteConfigService::loadAvailableSystems();
-    settings = SqliteConfigService::loadConfig();
-    settingsLoaded = !settings.loadFailed;
     try {
-        hidden = SqliteService::getHiddenSystems();
+        available = SqliteConfigService::loadAvailableSystems();
+        settings = SqliteConfigService::loadConfig();
+        settingsLoaded = !settings.loadFailed;
+        try {
+            hidden = SqliteService::getHiddenSystems();
+        } catch (const std::exception& error) {
+            LoggerService::e("Error loading hidden systems: " + errorText(error));
+            hidden.clear();
+        }
+        // Systems that cannot be read fail the start, or they would pass for a library that is yet to be
+        // set up.
+        if (!settingsLoaded)
+            (void)SqliteService::getUserDetectedSystems();
     } catch (const std::exception& error) {
-        LoggerService::e("Error loading hidden systems: " + errorText(error));
-        hidden.clear();
+        LoggerService::e("Error loading initial data: " + errorText(error));
+        throw;
     }
-    // Systems that cannot be read fail the start, or they would pass for a library that is yet to be set up.
-    if (!settingsLoaded)
-        (void)SqliteService::getUserDetectedSystems();
     refreshDetectedSystems();
     LoggerService::i(QString("Initial data loaded: %1 systems detected").arg(detected.size()));
 }

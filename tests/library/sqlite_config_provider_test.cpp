@@ -83,6 +83,15 @@ TEST_F(ConfigProvider, SettingsThatDidNotLoadAreNeverSaved) {
     db().execute("ALTER TABLE aside RENAME TO user_rom_folders");
     EXPECT_FALSE(provider->completeSetup());
     EXPECT_THAT(SqliteService::getUserRomFolders(), ElementsAre(roms()));
+
+    // With the systems unreadable as well, the start fails and says where.
+    startLog();
+    db().execute("ALTER TABLE user_rom_folders RENAME TO aside");
+    db().execute("ALTER TABLE user_detected_systems RENAME TO aside_too");
+    provider.emplace().initialize();
+    EXPECT_FALSE(provider->isInitialized());
+    EXPECT_FALSE(provider->completeSetup());
+    EXPECT_THAT(log().toStdString(), testing::HasSubstr("Error loading initial data: no such table"));
 }
 
 TEST_F(ConfigProvider, AFailedStartIsReportedAndCanBeRepeated) {
