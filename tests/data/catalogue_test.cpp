@@ -2,6 +2,7 @@
 #include "data/emulator_choice.h"
 #include "data/emulator_queries.h"
 #include "data/json_config_service.h"
+#include "data/migrations/legacy_catalogue.h"
 #include "data/system_catalogue.h"
 #include "data/system_settings.h"
 #include "platform/assets.h"
@@ -80,6 +81,27 @@ TEST_F(Catalogue, EveryShippedDefinitionIsSound) {
         }
     }
     EXPECT_EQ(pseudoSystems, QStringList());
+}
+
+TEST_F(Catalogue, EveryFolderNameThatOlderReleasesKnewStillFindsASystem) {
+    // The names stored by older releases, under the integer ids that systems had then.
+    DatabaseAdapter legacy = DatabaseAdapter::open(":memory:");
+    legacy.execute(R"sql(
+        CREATE TABLE app_systems (id INTEGER PRIMARY KEY);
+        CREATE TABLE app_system_folders (id INTEGER PRIMARY KEY AUTOINCREMENT, system_id INTEGER,
+                                         folder_name TEXT, UNIQUE (system_id, folder_name));
+        WITH RECURSIVE ids(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM ids WHERE id < 1100)
+        INSERT INTO app_systems SELECT id FROM ids)sql");
+    SqliteMigrations::insertESDEFolderNames(legacy);
+    SqliteMigrations::insertLaunchBoxFolderNames(legacy);
+    const QStringList names = legacy.prepare("SELECT DISTINCT folder_name FROM app_system_folders").texts();
+    ASSERT_GT(names.size(), 100);
+
+    QList<SystemModel> shipped;
+    for (const SystemConfiguration& configuration : JsonConfigService::loadSystems().systems)
+        shipped.append(configuration.system);
+    for (const QString& name : names)
+        EXPECT_TRUE(findSystemByFolderName(shipped, name)) << name.toStdString();
 }
 
 TEST_F(Catalogue, ARestartChangesNoDefault) {
