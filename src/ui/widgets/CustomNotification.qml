@@ -88,6 +88,7 @@ Rectangle {
     Label {
         id: natural
 
+        font.weight: Font.Medium
         size: 10
         text: card.toast.message
         visible: false
@@ -111,6 +112,7 @@ Rectangle {
         }
         Label {
             color: Theme.alpha(card.foreground, 0.9)
+            font.weight: Font.Medium
             maximumLineCount: card.toast.title ? 1 : 4
             size: 10
             text: card.toast.message
