@@ -223,6 +223,30 @@ TEST_F(Upgrade, SurvivesWhatAnOlderReleaseLeftHalfDone) {
     EXPECT_THAT(texts("SELECT custom_background_path FROM user_system_settings"), ElementsAre("all.png"));
 }
 
+TEST_F(Upgrade, FindsTheRowsThatAnOlderReleaseLeftAsideInAnInterruptedRebuild) {
+    const std::pair<int, const char*> leftovers[] = {
+        {4, "ALTER TABLE user_roms RENAME TO user_roms_old"},
+        {4, "ALTER TABLE user_roms RENAME TO user_roms_old; CREATE TABLE user_roms (filename TEXT, title_id "
+            "TEXT, "
+            "title_name TEXT)"},
+        {4, "CREATE TABLE user_roms_old AS SELECT * FROM user_roms WHERE is_favorite; DELETE FROM user_roms "
+            "WHERE is_favorite"},
+        {4, "CREATE TABLE user_roms_temp AS SELECT * FROM user_roms; DELETE FROM user_roms"},
+        {4, "ALTER TABLE user_config RENAME TO user_config_old"},
+        {4, "ALTER TABLE user_standalone_emu_dir RENAME TO user_standalone_emu_dir_old"},
+        {52, "ALTER TABLE user_system_settings RENAME TO user_system_settings_new"},
+    };
+    for (const auto& [version, alteration] : leftovers) {
+        SCOPED_TRACE(alteration);
+        install(version);
+        const QStringList rows = contents();
+
+        install(version, alteration);
+        EXPECT_EQ(contents(), rows);
+        EXPECT_EQ(storedVersion(), 93);
+    }
+}
+
 TEST_F(Upgrade, TheSqlAssetRunsWholeOrNotAtAll) {
     const QString asset = "assets/data/06_app_insert_app_emulators[macos].sql";
     const QByteArray statement = "-- A comment; no statement.\nINSERT INTO app_os VALUES (9, 'a;b');";

@@ -18,7 +18,39 @@ void copyRows(DatabaseAdapter& db, const Rebuild& rebuild, const QString& target
                         sources.join(", "), rebuild.table, rebuild.clauses));
 }
 
+/// Where the rebuilds of older releases kept the rows while they worked.
+constexpr std::pair<const char*, const char*> kSetAside[] = {
+    {"user_standalone_emu_dir", "user_standalone_emu_dir_old"}, // version 8
+    {"user_roms", "user_roms_old"},                             // version 8
+    {"user_config", "user_config_old"},                         // version 24
+    {"user_roms", "user_roms_temp"},                            // version 40
+    {"user_system_settings", "user_system_settings_new"},       // version 61
+};
+
+void mergeInto(DatabaseAdapter& db, const QString& table, const QString& leftover) {
+    QStringList shared = db.columnNames(leftover);
+    const QStringList columns = db.columnNames(table);
+    shared.removeIf([&](const QString& column) { return !columns.contains(column); });
+    if (!shared.isEmpty())
+        db.execute(QString("INSERT OR IGNORE INTO %1 (%2) SELECT %2 FROM %3")
+                       .arg(table, shared.join(", "), leftover));
+    db.execute("DROP TABLE " + leftover);
+}
+
 } // namespace
+
+void recoverInterruptedRebuilds(DatabaseAdapter& db) {
+    for (const auto& [table, leftover] : kSetAside) {
+        if (!db.hasTable(leftover))
+            continue;
+        LoggerService::w(
+            QString("Recovering %1 from %2, left by an interrupted upgrade").arg(table, leftover));
+        if (db.hasTable(table) && db.queryRow(QString("SELECT 1 FROM %1 LIMIT 1").arg(table)))
+            mergeInto(db, table, leftover);
+        else
+            db.execute(QString("DROP TABLE IF EXISTS %1; ALTER TABLE %2 RENAME TO %1").arg(table, leftover));
+    }
+}
 
 Action runSql(const QString& sql, const QString& logLine) {
     return [=](DatabaseAdapter& db) {

@@ -69,6 +69,11 @@ struct Rebuild {
 /// missing table is created empty.
 void rebuildTable(DatabaseAdapter& db, const Rebuild& rebuild);
 
+/// Older releases rebuilt a few tables in several statements without a transaction, and one that broke off
+/// left the rows under another name. Puts them back where the table is missing or empty, and else adds those
+/// that it lacks, so that no row is lost.
+void recoverInterruptedRebuilds(DatabaseAdapter& db);
+
 /// An order for game rows that puts first the duplicate the player would miss.
 inline constexpr const char* kMostValuedGameFirst =
     " ORDER BY old.is_favorite IS 1 DESC, old.play_time DESC, old.last_played DESC";

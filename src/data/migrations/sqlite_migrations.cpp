@@ -50,6 +50,7 @@ int versionReached(const DatabaseAdapter& db, int storedVersion) {
 void runChain(DatabaseAdapter& db, int storedVersion) {
     const QList<Migration> steps = versions5To14() + versions15To35() + versions36To47() + versions48To52() +
                                    versions53To67() + versionsFrom68();
+    db.transaction([&] { recoverInterruptedRebuilds(db); });
     for (int version = versionReached(db, storedVersion) + 1; version <= Schema::kVersion; ++version) {
         LoggerService::i("Executing migration to version " + QString::number(version));
         if (const Migration* step = stepFor(steps, version)) {

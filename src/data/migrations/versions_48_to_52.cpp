@@ -114,9 +114,6 @@ void keyEmulatorsByIdentifier(DatabaseAdapter& db) {
                       .clauses = QString("LEFT JOIN app_emulators e ON old.app_emulators_id = e.id") +
                                  kMostValuedGameFirst,
                       .dropsClashes = true});
-    for (const char* line :
-         {"Created user_roms_new table", "Migrated user_roms data", "Renamed user_roms_new to user_roms"})
-        LoggerService::i(line);
 
     const QString emulators = QString(R"(
         unique_identifier TEXT NOT NULL,
@@ -128,8 +125,11 @@ void keyEmulatorsByIdentifier(DatabaseAdapter& db) {
     rebuildTable(db, {.table = "app_emulators",
                       .definition = emulators,
                       .clauses = "WHERE old.unique_identifier IS NOT NULL"});
-    for (const char* line : {"Created app_emulators_new table", "Copied data to app_emulators_new",
-                             "Renamed app_emulators_new to app_emulators"})
+    // In the order of the release that first made this step, which built the emulators' table first.
+    for (const char* line :
+         {"Created app_emulators_new table", "Copied data to app_emulators_new",
+          "Created user_roms_new table", "Migrated user_roms data", "Renamed user_roms_new to user_roms",
+          "Renamed app_emulators_new to app_emulators"})
         LoggerService::i(line);
 
     try {
