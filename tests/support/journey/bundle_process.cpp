@@ -20,6 +20,10 @@ BundleProcess::BundleProcess(const Sandbox& sandbox, const QString& folder) : ro
     std::filesystem::copy(buildPath("bundle").toStdString(), root.toStdString(),
                           std::filesystem::copy_options::recursive);
     process.setStandardOutputFile(QProcess::nullDevice());
+    // Neither where the bundle lies nor where it was built, so that nothing can depend on either.
+    const QString elsewhere = sandbox.path("elsewhere");
+    QDir().mkpath(elsewhere);
+    process.setWorkingDirectory(elsewhere);
 }
 
 BundleProcess::~BundleProcess() {

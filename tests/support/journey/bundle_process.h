@@ -9,7 +9,7 @@ namespace lb::test {
 /// A copy of the real bundle, started as a process and driven from outside with xdotool.
 class BundleProcess {
 public:
-    /// Copies the bundle into that folder of the sandbox.
+    /// Copies the bundle into that folder of the sandbox. It is started from a third folder.
     explicit BundleProcess(const Sandbox& sandbox, const QString& folder = "app");
     ~BundleProcess();
 
