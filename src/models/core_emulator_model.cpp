@@ -1,6 +1,17 @@
 #include "models/core_emulator_model.h"
 
 namespace lb {
+namespace {
+
+/// The query computes this flag, so it is a number or a boolean; a text is not it.
+bool installedFlagOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    const bool isInteger = value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int;
+    return isInteger && value.toLongLong() == 1;
+}
+
+} // namespace
 
 CoreEmulatorModel CoreEmulatorModel::fromMap(const Row& row) {
     return {
@@ -14,7 +25,7 @@ CoreEmulatorModel CoreEmulatorModel::fromMap(const Row& row) {
         .isDefaultCore = isOne(row["is_default_core"]),
         .isretroAchievementsCompatible = isOne(row["is_ra_compatible"]),
         .androidPackageName = textOf(row["android_package_name"]),
-        .isInstalled = flagOf(row["is_installed"]),
+        .isInstalled = installedFlagOf(row["is_installed"]),
     };
 }
 

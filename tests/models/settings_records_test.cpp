@@ -51,6 +51,12 @@ TEST(EmulatorRecords, CatalogueRowReadsBackByColumn) {
     EXPECT_EQ(textOf(core["is_standalone"]), "0");
     EXPECT_EQ(textOf(core["is_installed"]), "true");
     EXPECT_TRUE(isNull(core["emulator_path"]));
+
+    // Only the query's own integer or boolean says installed.
+    const std::pair<QVariant, bool> installed[] = {{1, true}, {true, true}, {"1", false}, {"true", false}};
+    for (const auto& [value, expected] : installed)
+        EXPECT_EQ(CoreEmulatorModel::fromMap({{"is_installed", value}}).isInstalled, expected)
+            << textOf(value);
 }
 
 TEST(EmulatorRecords, StandalonesDifferByIdentifierAndNeedAFileToBeInstalled) {

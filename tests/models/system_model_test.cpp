@@ -67,11 +67,16 @@ TEST(SystemModel, RefusesMisshapenListsAndSyncSettings) {
 }
 
 TEST(SystemModel, Colours) {
-    const std::pair<QString, QRgb> cases[] = {
-        {"#FF0000", 0xFFFF0000}, {"80FF0000", 0x80FF0000}, {"#FFF", 0x00000FFF}, {"blue", 0xFF2697FF}};
+    const std::pair<QString, QRgb> cases[] = {{"#FF0000", 0xFFFF0000},
+                                              {"80FF0000", 0x80FF0000},
+                                              {"#FFF", 0x00000FFF},
+                                              {"blue", 0xFF2697FF},
+                                              {"0xFF0000", 0xFF2697FF}};
     for (const auto& [text, rgba] : cases)
         EXPECT_EQ(SystemModel{.color = text}.colorAsColor().rgba(), rgba) << text;
     EXPECT_EQ(SystemInfo().color1AsColor(), std::nullopt);
+    EXPECT_EQ(SystemInfo{.color1 = "0x80FF0000"}.color1AsColor(), std::nullopt);
+    EXPECT_EQ(SystemInfo{.color1 = "#80FF0000"}.color1AsColor()->rgba(), 0x80FF0000);
 }
 
 TEST(SystemModel, ImagesGoByTheIconsName) {
