@@ -4,6 +4,7 @@
 #include "platform/build_settings.h"
 #include "platform/fullscreen_control.h"
 #include "support/journey/settings_journey.h"
+#include "ui/themes/theme.h"
 #include "ui/widgets/fullscreen_notifier.h"
 
 #include <QQuickWindow>
@@ -136,6 +137,11 @@ TEST_F(Settings, NoTextIsCutInTheLongestLanguagesOnTheSmallestScreen) {
             openPage(page);
             journey.screenshot("settings_" + language + '_' + page);
             EXPECT_EQ(cutTexts(*journey.window().contentItem()).join('\n'), "") << language << page;
+            if (qEnvironmentVariableIsSet("LANTERNBAY_SCREENSHOTS"))
+                for (const char* palette : {"lbdark", "lblight"}) {
+                    Theme::instance().setPalette(AppPalettes::getPaletteDataByName(palette), false);
+                    journey.screenshot("settings_" + language + '_' + page + '_' + palette);
+                }
         }
     }
 }

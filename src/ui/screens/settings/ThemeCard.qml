@@ -65,7 +65,7 @@ Item {
         color: card.focused || card.isSelected ? Theme.onSurface : Theme.onSurfaceVariant
         font.bold: card.isSelected
         horizontalAlignment: Text.AlignHCenter
-        size: 11
+        size: 12
         text: card.label
         width: card.width
         y: frame.height + 4 * Theme.u
