@@ -243,6 +243,11 @@ TEST_F(CloudAccount, LoadsOncePerSignInAndSaysWhenARefreshFails) {
     journey.waitForText("Failed to refresh cloud storage");
     EXPECT_EQ(count("GET /api/v1/files"), 2);
     server.serveNormally();
+
+    // The next one waits until 3 s after the start of the last, also when that one failed.
+    journey.click("refreshSaves");
+    EXPECT_FALSE(journey.waitForScreen<LuxSyncContent>().property("refreshing").toBool());
+    journey.advance(3s);
     journey.click("refreshSaves");
     journey.waitForText("Cloud storage refreshed");
 }

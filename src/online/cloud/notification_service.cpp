@@ -73,9 +73,9 @@ QCoro::Task<> NotificationService::connect() {
     if (!alive || generation != started)
         co_return;
 
-    if (token.isEmpty())
-        fail(CloudApi::kNotAuthenticated);
-    else if (accountGetsNotifications())
+    // Without a token there is nobody to connect as, and trying again cannot change that: the next
+    // sign-in connects.
+    if (!token.isEmpty() && accountGetsNotifications())
         open(token);
     else
         state = State::closed;

@@ -78,6 +78,16 @@ TEST_F(CloudNotifications, AFreeOrUnverifiedAccountOpensNoSocket) {
     EXPECT_TRUE(server.requests("GET /ws").isEmpty());
 }
 
+TEST_F(CloudNotifications, WaitsForASignInWithoutTryingAgainMeanwhile) {
+    sandbox.startLog();
+    await(service.connect());
+    Clock::advance(1h);
+    EXPECT_FALSE(sandbox.log().contains("WebSocket connection failed"));
+
+    signIn(ada);
+    ASSERT_TRUE(hasAskedForMissed(1));
+}
+
 TEST_F(CloudNotifications, ReconnectsAFewTimesAndThenGivesUp) {
     sandbox.startLog();
     signIn(ada);

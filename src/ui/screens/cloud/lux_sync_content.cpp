@@ -13,6 +13,7 @@ namespace lb {
 namespace {
 
 constexpr Milliseconds kDoneMarkTime = 3s;
+constexpr Milliseconds kRefreshPause = 3s;
 
 bool isUserNamed() {
     const auto& user = AuthService::instance().user();
@@ -127,9 +128,10 @@ QCoro::Task<bool> LuxSyncContent::reloadStorage() {
 }
 
 QCoro::Task<> LuxSyncContent::refreshOnlineFiles() {
-    if (refreshing || justRefreshed())
+    if (refreshing || justRefreshed() || refreshPause.isActive())
         co_return;
     const Guard shown = guard();
+    refreshPause.once(kRefreshPause, [] {});
     refreshing = true;
     emit changed();
     const bool succeeded = co_await reload();

@@ -93,6 +93,8 @@ private:
     /// From the opening of a dialog until the last one that follows from it has closed.
     bool inDialog = false;
     Timer doneMark;
+    /// From the start of a refresh; a failed one must not be hammered either.
+    Timer refreshPause;
     Timer deletionDebounce;
 };
 
