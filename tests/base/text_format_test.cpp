@@ -1,6 +1,7 @@
 #include "base/byte_size.h"
 #include "base/game_utils.h"
 #include "base/image_utils.h"
+#include "base/percent.h"
 #include "base/time_format.h"
 #include "support/test_support.h"
 
@@ -54,6 +55,14 @@ TEST(TextFormat, ByteSizes) {
         {1'048'576, "1.0 MB"}, {1'073'741'824, "1.0 GB"}, {5LL << 40, "5120.0 GB"}};
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(formatBytes(bytes), text);
+}
+
+TEST(TextFormat, PercentIsTheWholeOneReached) {
+    // 29 of 100 is 0.28999... in floating point; 45.6 % has reached 45.
+    const std::pair<double, QString> cases[] = {
+        {0, "0%"}, {29.0 / 100, "29%"}, {0.456, "45%"}, {0.95 * 57 / 57, "95%"}, {0.999, "99%"}, {1, "100%"}};
+    for (const auto& [fraction, text] : cases)
+        EXPECT_EQ(percentText(fraction), text) << fraction;
 }
 
 TEST(ImageUtils, GifIsToldByTheLastSegmentsExtension) {

@@ -1,5 +1,6 @@
 #include "ui/themes/theme.h"
 
+#include "base/percent.h"
 #include "platform/assets.h"
 
 #include <QFontDatabase>
@@ -128,6 +129,10 @@ QString Theme::glyph(const QString& name) const {
     if (!name.isEmpty() && !glyphs.contains(name))
         qWarning("The icon font has no \"%s\"; add it to tools/icons.txt", qPrintable(name));
     return glyphs.value(name);
+}
+
+QString Theme::percent(qreal fraction) const {
+    return percentText(fraction);
 }
 
 QUrl Theme::image(const QString& name) const {

@@ -155,6 +155,8 @@ public:
     Q_INVOKABLE QString glyph(const QString& name) const;
     /// A shipped picture, by its path below "assets/images".
     Q_INVOKABLE QUrl image(const QString& name) const;
+    /// A fraction as the whole per cent that it has reached: "45%".
+    Q_INVOKABLE QString percent(qreal fraction) const;
 
 signals:
     void unitsChanged();

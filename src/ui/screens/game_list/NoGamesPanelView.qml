@@ -58,7 +58,7 @@ Item {
                         font.bold: true
                         leftPadding: 8 * Theme.u
                         size: 10
-                        text: Math.floor(view.page.scanProgress * 100) + "%"
+                        text: Theme.percent(view.page.scanProgress)
                     }
                 }
                 ProgressBar {

@@ -42,7 +42,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         color: "white"
         size: 9
-        text: Math.trunc(strip.progress * 100) + "%"
+        text: Theme.percent(strip.progress)
         x: strip.width - width - icon.x
     }
 }

@@ -45,6 +45,6 @@ Item {
         anchors.centerIn: parent
         font.bold: true
         size: 13
-        text: Math.floor(ring.value * 100) + "%"
+        text: Theme.percent(ring.value)
     }
 }

@@ -33,7 +33,7 @@ Rectangle {
                 color: Theme.legible(Theme.primary, Theme.surface)
                 font.bold: true
                 size: 11
-                text: Math.floor(panel.progress.fraction * 100) + "%"
+                text: Theme.percent(panel.progress.fraction)
             }
         }
         ProgressBar {

@@ -104,7 +104,7 @@ Column {
                 color: Theme.primary
                 font.bold: true
                 size: step.bodySize - 2
-                text: Math.floor(step.page.scanProgress * 100) + "%"
+                text: Theme.percent(step.page.scanProgress)
             }
         }
     }

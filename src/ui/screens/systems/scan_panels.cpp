@@ -1,5 +1,6 @@
 #include "ui/screens/systems/scan_panels.h"
 
+#include "base/percent.h"
 #include "i18n/translation.h"
 #include "library/sqlite_config_provider.h"
 #include "ui/screens/main/app_navigation.h"
@@ -25,8 +26,7 @@ double ScanProgressPanel::progress() {
 }
 
 QString ScanProgressPanel::percentage() {
-    return translate("percentage_completed",
-                     {{"percentage", QString::number(static_cast<int>(progress() * 100))}});
+    return translate("percentage_completed", {{"percentage", QString::number(wholePercent(progress()))}});
 }
 
 QString ScanProgressPanel::status() {
