@@ -86,6 +86,7 @@ TEST_F(Updates, ANewCatalogueBringsItsSystemsGamesAfterEachKindOfFailure) {
     journey.press(PadButton::a);
     journey.waitFor([&] { return !server.requests(UpdateServer::kListing).isEmpty(); });
     journey.waitForText("Downloading system configs...");
+    journey.review("systems_update_progress");
     server.release();
     journey.waitForText("Failed to update systems.");
 

@@ -150,13 +150,16 @@ void LoopbackServer::answer(QTcpSocket* socket, const Reply& reply) {
     QByteArray bytes = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\nConnection: close\r\n";
     for (const auto& [name, value] : reply.headers.asKeyValueRange())
         bytes += name + ": " + value + "\r\n";
-    bytes += "Content-Length: " + QByteArray::number(reply.body.size()) + kEndOfHead + reply.body;
-
     using enum Reply::Delivery;
+    if (reply.delivery != unannounced)
+        bytes += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    bytes += "\r\n" + reply.body;
+
     const qsizetype halfWay = bytes.size() - (reply.body.size() + 1) / 2;
-    const qsizetype sentNow = reply.delivery == whole ? bytes.size() : reply.delivery == held ? 0 : halfWay;
+    const bool sentWhole = reply.delivery == whole || reply.delivery == unannounced;
+    const qsizetype sentNow = sentWhole ? bytes.size() : reply.delivery == held ? 0 : halfWay;
     socket->write(bytes.left(sentNow));
-    if (reply.delivery == whole || reply.delivery == cut)
+    if (sentWhole || reply.delivery == cut)
         socket->disconnectFromHost();
     else
         unsent.append({socket, bytes.mid(sentNow)});

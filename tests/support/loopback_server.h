@@ -34,6 +34,8 @@ struct Reply {
         stalled,
         /// Sends nothing until `LoopbackServer::release`.
         held,
+        /// Sends the whole body without its length, which the end of the connection marks.
+        unannounced,
     };
 
     int status = 200;

@@ -1,5 +1,6 @@
-// Wine's interpreter has no "timeout", does not know "^!" and stops at "(goto)". So the pauses, paths with
-// "!" and the second script's removal of itself are not tried here.
+// Wine's interpreter has no "timeout", so the attempts follow each other without a pause; it reads no "^"
+// under delayed expansion, and its "chcp 65001" fails, so paths with "!" or outside ASCII are not tried;
+// and it stops at "(goto)", so the second script stays behind. The rest runs, from the start of the first.
 
 #include "online/updates/update_scripts.h"
 
@@ -26,7 +27,10 @@ protected:
             {path("R&D temp"), path(payload), path(installation)}, OperatingSystem::Windows);
         sandbox.write("R&D temp/update_stage1.bat", first.text.toUtf8());
         sandbox.write("R&D temp/update_stage2.bat", second.text.toUtf8());
-        wine.run({"cmd", "/c", "call", Wine::windowsPath(sandbox.path("R&D temp/update_stage1.bat"))});
+        // As the application starts it: Windows is to find the interpreter and keep the "&" in its place.
+        const QString stageOne = Wine::windowsPath(sandbox.path("R&D temp/update_stage1.bat"));
+        ASSERT_EQ(wine.run({sourcePath("build/windows/probe.exe"), "launch", '"' + stageOne + '"'}).exitCode,
+                  0);
     }
 
     bool waitForProgram(const QString& name) {

@@ -92,6 +92,28 @@ TEST_F(AppUpdate, InstallsNothingFromAPackageThatCannotBeTrustedOrUsed) {
     }
 }
 
+TEST_F(AppUpdate, ReportsProgressOnlyAgainstAnAnnouncedLength) {
+    // Unpacking fails after the download, which the digest shows to be whole.
+    const QByteArray package = archive({{"not-lanternbay", QByteArray(1 << 20, 'x')}});
+    for (const Reply::Delivery delivery : {Reply::Delivery::whole, Reply::Delivery::unannounced}) {
+        server.publishRelease("99.0.0", package);
+        server.on(UpdateServer::kPackage, Reply{.body = package, .delivery = delivery});
+        const UpdateInfo update = await(UpdateService::checkForUpdates()).value();
+        const qsizetype logged = sandbox.log().size();
+        QList<double> fractions;
+
+        EXPECT_FALSE(await(UpdateService::downloadAndInstall(update, [&](double f) { fractions << f; })));
+        EXPECT_TRUE(sandbox.log().mid(logged).contains("lanternbay missing from update payload"));
+        if (delivery == Reply::Delivery::unannounced) {
+            EXPECT_THAT(fractions, testing::IsEmpty());
+        } else {
+            ASSERT_THAT(fractions, testing::Not(testing::IsEmpty()));
+            EXPECT_TRUE(std::ranges::is_sorted(fractions) && fractions.first() > 0);
+            EXPECT_EQ(fractions.last(), 1);
+        }
+    }
+}
+
 TEST_F(AppUpdate, UnpacksOnlyInsideAFreshStagingFolder) {
     sandbox.write("staging/left over");
     archive({{"../climbed", "x"},

@@ -3,8 +3,11 @@
 //   probe send MESSAGE WPARAM       sends it a message and prints the answer
 //   probe resources PROGRAM         the version block and the icon
 //   probe start HOW PROGRAM         runs it; HOW may hold the words "console" and "debugger"
+//   probe launch COMMAND_LINE       starts it as Qt starts a program from a process without a console
 
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <iostream>
 #include <string>
@@ -94,6 +97,19 @@ int start(const std::string& how, const char* program) {
     return 0;
 }
 
+/// The command line alone, so that Windows itself finds the program, and a batch file's interpreter.
+int launch() {
+    int count = 0;
+    wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
+    STARTUPINFOW startup{.cb = sizeof startup};
+    PROCESS_INFORMATION process{};
+    const bool started = count == 3 && CreateProcessW(nullptr, words[2], nullptr, nullptr, TRUE,
+                                                      CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, nullptr,
+                                                      nullptr, &startup, &process);
+    LocalFree(words);
+    return started ? 0 : 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -104,6 +120,8 @@ int main(int argc, char** argv) {
         return describeResources(argv[2]);
     if (command == "start" && argc == 4)
         return start(argv[2], argv[3]);
+    if (command == "launch")
+        return launch();
     if (command != "send" || argc != 4)
         return 2;
     std::cout << SendMessageW(hostWindow(), std::stoul(argv[2]), std::stoul(argv[3]), 0) << '\n';
