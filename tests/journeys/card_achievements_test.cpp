@@ -47,9 +47,19 @@ TEST_F(CardAchievementsJourney, FindsTheGameByItsHashAndMovesThroughItsBadges) {
     journey.screenshot("card_achievements_locked");
     const qsizetype before = downloads();
     EXPECT_GT(before, 0);
+    // While the service is asked again, the badges stay.
+    const auto progressRequests = [&] {
+        return server.requests(server.route("GetGameInfoAndUserProgress")).size();
+    };
+    server.answerNormally(Reply::Delivery::held);
     journey.press(PadButton::start);
+    journey.waitFor([&] { return progressRequests() == 2; });
+    EXPECT_TRUE(journey.showsText("Feat 7"));
+    EXPECT_EQ(tab.badgesModel()->rowCount(), 14);
+    server.answerNormally();
+    server.release();
     journey.waitFor([&] { return downloads() > before; });
-    EXPECT_EQ(server.requests(server.route("GetGameInfoAndUserProgress")).size(), 2);
+    EXPECT_EQ(progressRequests(), 2);
     EXPECT_EQ(tab.selected().title, "Feat 7");
 }
 

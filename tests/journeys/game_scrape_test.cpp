@@ -1,4 +1,5 @@
 #include "i18n/translation.h"
+#include "online/scraper/scraping_provider.h"
 #include "support/journey/game_list_journey.h"
 #include "support/scraper_server.h"
 
@@ -70,8 +71,15 @@ TEST_F(GameScrape, TheCardShowsTheProgressOfItsOwnGameAndThenTheResult) {
 
 TEST_F(GameScrape, TheCardReplacesMediaOnlyForAGameThatHasADescription) {
     openSystem("nes");
+    // Without an account nothing starts, so the card shows no progress.
+    int reports = 0;
+    const QObject counter;
+    QObject::connect(&ScrapingProvider::instance(), &ScrapingProvider::progressChanged, &counter,
+                     [&] { ++reports; });
     journey.click("card_scrape");
+    EXPECT_TRUE(page->preview()->isPaused());
     journey.waitForText("Please log in to ScreenScraper in the Scraping tab first.");
+    EXPECT_EQ(reports, 0);
 
     ScraperServer::storeAccount();
     server.game.remove("noms");

@@ -113,8 +113,9 @@ QCoro::Task<> GameAchievements::load(bool forceRefresh) {
         setState(std::nullopt, false);
         co_return;
     }
+    // The badges stay in view while they are asked for again.
     const std::optional<GameInfoAndUserProgress> previous = gameProgress;
-    setState(forceRefresh ? std::nullopt : previous, true);
+    setState(previous, true);
 
     const bool byHashOnly = RetroAchievementsHashService::hasSpecificHashGenerator(game.systemFolderName);
     QString hash = game.raHash;

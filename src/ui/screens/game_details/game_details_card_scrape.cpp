@@ -23,20 +23,34 @@ void GameDetailsCardList::tapScrape() {
 QCoro::Task<> GameDetailsCardList::startSingleGameScrape(bool forceOverwrite) {
     if (isScrapeUnderWay || scrape().isRunning)
         co_return;
-    if (effectiveSystem.id.isEmpty()) {
+    // Refuses a second press also while the account is being looked up.
+    isScrapeUnderWay = true;
+    const Guard shown = guard();
+    const auto done = qScopeGuard([this, shown] {
+        if (shown)
+            isScrapeUnderWay = false;
+    });
+    // Bound to the game and system of the press, wherever the selection goes meanwhile.
+    const GameModel game = shownGame;
+    const SystemModel system = effectiveSystem;
+    page.preview()->setPaused(true);
+    if (system.id.isEmpty()) {
         AppNotification::showNotification("Error: System ID is missing.", ToastKind::error);
         co_return;
     }
+    const bool signedIn = co_await ScreenScraperService::instance().hasSavedCredentials();
+    if (!shown)
+        co_return;
+    if (!signedIn) {
+        AppNotification::showNotification("Please log in to ScreenScraper in the Scraping tab first.");
+        co_return;
+    }
 
-    const Guard shown = guard();
-    const GameModel game = shownGame;
-    const ScrapeRequest request{effectiveSystem.id, page.games()->media().folderOf(game), game.romname,
-                                game.name, forceOverwrite};
-    isScrapeUnderWay = true;
+    const ScrapeRequest request{system.id, page.games()->media().folderOf(game), game.romname, game.name,
+                                forceOverwrite};
     const ScrapeResult result = co_await ScreenScraperService::instance().scrapeSingleGame(request);
     if (!shown)
         co_return;
-    isScrapeUnderWay = false;
 
     if (result.message == "scrape_no_credentials")
         AppNotification::showNotification("Please log in to ScreenScraper in the Scraping tab first.");
