@@ -1,8 +1,11 @@
 #include "base/files.h"
+#include "data/scraper_rows.h"
 #include "online/achievements/retro_achievements_provider.h"
 #include "platform/preferences.h"
 #include "support/achievements_server.h"
+#include "support/cloud_server.h"
 #include "support/journey/library_journey.h"
+#include "support/scraper_server.h"
 #include "support/theme_repository.h"
 #include "support/update_server.h"
 #include "ui/screens/root/permission_check_wrapper.h"
@@ -51,13 +54,19 @@ TEST_F(Mishaps, ACorruptDatabaseIsNamedAndLeftAloneUntilABackupTakesItsPlace) {
     }
 }
 
-TEST_F(Mishaps, WithoutANetworkTheLibraryOpensAndTheAccountIsKept) {
+TEST_F(Mishaps, WithoutANetworkTheLibraryOpensAndTheAccountsAreKept) {
     AchievementsServer achievements;
     ThemeRepository themes;
     UpdateServer updates;
-    for (LoopbackServer* server : std::initializer_list<LoopbackServer*>{&achievements, &themes, &updates})
+    CloudServer cloud;
+    ScraperServer scraper;
+    const QString token = cloud.addAccount("ada@example.com", "correct horse", "mini").token();
+    for (LoopbackServer* server :
+         std::initializer_list<LoopbackServer*>{&achievements, &themes, &updates, &cloud, &scraper})
         server->close();
     AchievementsServer::storeAccount();
+    ScraperServer::storeAccount();
+    journey.secrets.write("auth_token", token);
 
     start();
     journey.waitForScreen<MySystems>();
@@ -66,6 +75,13 @@ TEST_F(Mishaps, WithoutANetworkTheLibraryOpensAndTheAccountIsKept) {
     EXPECT_EQ(account.userName(), AchievementsServer::kUser);
     for (const char* line : {"Error fetching themes: ", "error during update check"})
         journey.waitFor([&] { return library.log().contains(line); });
+
+    openTab("cloud");
+    openTab("scraper");
+    journey.advance(1min);
+    EXPECT_EQ(await(journey.secrets.read("auth_token")), token);
+    EXPECT_EQ(await(journey.secrets.read("screenscraper_password")), ScraperServer::kPassword);
+    EXPECT_EQ(SqliteService::getScraperAccount().value_or(ScraperAccount()).username, ScraperServer::kUser);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // A full or read-only folder and a killed process cost nothing that was stored.
 
+#include "base/files.h"
 #include "data/game_rows.h"
 #include "data/rom_scan.h"
 #include "data/system_catalogue.h"
@@ -9,10 +10,13 @@
 #include "support/test_library.h"
 #include "support/test_support.h"
 
+#include <QDirIterator>
 #include <QScopeGuard>
 
 #include <csignal>
 #include <linux/capability.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -37,6 +41,49 @@ void dropPrivileges() {
     ASSERT_EQ(syscall(SYS_capset, &header, none), 0);
 }
 
+/// Gives this process a view of the machine in which `folder` is a file system of its own, of that size,
+/// holding what the folder held. Where root may not mount, a namespace of the user's own allows it.
+[[nodiscard]] bool putOnDiskOfItsOwn(const QString& folder, qint64 bytes) {
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    if (unshare(CLONE_NEWNS) != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return false;
+        const auto map = [](const char* file, const QByteArray& text) {
+            QFile map(file);
+            return map.open(QIODevice::WriteOnly) && map.write(text) == text.size();
+        };
+        if (!map("/proc/self/setgroups", "deny") ||
+            !map("/proc/self/uid_map", QByteArray::number(user) + ' ' + QByteArray::number(user) + " 1") ||
+            !map("/proc/self/gid_map", QByteArray::number(group) + ' ' + QByteArray::number(group) + " 1"))
+            return false;
+    }
+    const QString before = folder + ".before";
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 || !QDir().rename(folder, before))
+        return false;
+    createFolder(folder);
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    if (mount("lanternbay", folder.toUtf8().constData(), "tmpfs", 0, options.constData()) != 0)
+        return false;
+    for (QDirIterator files(before, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QString file = files.next();
+        copyFileAtomically(file, folder + file.mid(before.size()));
+    }
+    return true;
+}
+
+/// Takes up the room that is left on the disk of `folder`, until the result is dropped.
+[[nodiscard]] auto takeAllRoom(const QString& folder) {
+    const QString path = folder + "/filler";
+    QFile filler(path);
+    filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (const QByteArray block(4096, 'f'); filler.write(block) == block.size();) {
+    }
+    filler.close();
+    return qScopeGuard([path] { QFile::remove(path); });
+}
+
 class Mishaps : public testing::Test {
 protected:
     [[nodiscard]] static int playTime() {
@@ -47,6 +94,58 @@ protected:
     const QString game = library.addGame("nes", "Kept.nes", {{"is_favorite", 1}, {"play_time", 3600}});
     SqliteConfigProvider config;
 };
+
+TEST_F(Mishaps, OnAReallyFullDiskEachChangeFailsWithAClearMessageAndNothingStoredIsLost) {
+    SqliteService::closeDatabase();
+    const auto unmount = qScopeGuard([&] {
+        SqliteService::closeDatabase();
+        umount2(library.userData().toUtf8().constData(), MNT_DETACH);
+    });
+    if (!putOnDiskOfItsOwn(library.userData(), 2 << 20))
+        GTEST_SKIP() << "This machine allows no file system of a test's own";
+    config.initialize();
+    ASSERT_TRUE(config.isInitialized()) << config.errorMessage();
+    library.writeRom("nes/New.nes");
+    const auto scan = [&] {
+        const ScanRequest request{SqliteService::getSystemByFolderName("nes"),
+                                  await(SqliteDatabaseService::getExistingSubdirectories({library.roms()}))};
+        if (const ScanSummary summary = await(SqliteDatabaseService::scanSystemRoms(request));
+            summary.failed())
+            throw Error(summary.error);
+    };
+    {
+        const auto full = takeAllRoom(library.userData());
+        EXPECT_FALSE(config.updateUse12HourClock(true));
+        for (const auto& change : std::initializer_list<std::function<void()>>{
+                 [&] { GameService::toggleFavorite({.romPath = game}); },
+                 [&] { SqliteService::updatePlayTime(game, 60); }, scan}) {
+            try {
+                change();
+                ADD_FAILURE() << "A change was taken on a full disk";
+            } catch (const Error& error) {
+                EXPECT_THAT(errorText(error).toStdString(), testing::HasSubstr("disk is full"));
+            }
+        }
+    }
+
+    // A crash leaves the last minute of play in the journal, and the next start finds no room.
+    ASSERT_TRUE(survivesInChild([&] { SqliteService::updatePlayTime(game, 60); }));
+    {
+        const auto full = takeAllRoom(library.userData());
+        config.initialize();
+        EXPECT_TRUE(config.isInitialized() || config.errorMessage().contains("disk is full"))
+            << config.errorMessage();
+        SqliteService::closeDatabase();
+    }
+    config.initialize();
+    ASSERT_TRUE(config.isInitialized()) << config.errorMessage();
+    EXPECT_EQ(library.db().queryValue("PRAGMA quick_check"), "ok");
+    EXPECT_EQ(playTime(), 3660);
+    EXPECT_EQ(library.count("user_roms WHERE is_favorite"), 1);
+    EXPECT_TRUE(config.updateUse12HourClock(true));
+    scan();
+    EXPECT_EQ(library.count("user_roms"), 2);
+}
 
 TEST_F(Mishaps, AReadOnlyFolderIsReportedAndNotSwappedForAnEmptyOne) {
     dropPrivileges();
