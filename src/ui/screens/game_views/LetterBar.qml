@@ -7,6 +7,7 @@ CenteredList {
     id: bar
 
     readonly property real entryWidth: Math.round(30 * Theme.u)
+    readonly property real fadeLength: 2 * pitch
     readonly property real pitch: entryWidth + spacing
 
     signal tapped(int entry)
@@ -23,12 +24,16 @@ CenteredList {
         id: entry
 
         readonly property bool current: index === bar.selectedIndex
+        // Entries fade towards an edge beyond which more of them follow.
+        readonly property real fromLeft: x - bar.contentX
+        readonly property real fromRight: bar.width - fromLeft - width
         required property int index
         readonly property color ink: current ? Theme.readable(Theme.onPrimary, Theme.secondary) : Theme.onSurface
         required property string modelData
 
         height: bar.height
         objectName: "letter_" + modelData
+        opacity: Math.max(0.2, Math.min(1, bar.atXBeginning ? 1 : fromLeft / bar.fadeLength, bar.atXEnd ? 1 : fromRight / bar.fadeLength))
         width: bar.entryWidth
 
         Rectangle {
