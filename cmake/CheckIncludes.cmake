@@ -12,7 +12,8 @@ foreach(file IN LISTS files)
         endif()
     endforeach()
 
-    file(STRINGS "${ROOT}/${file}" wrong REGEX "^#include [\"<](${forbidden})/")
+    # However it is spaced, and also through a "..": "data/../ui/x.h" is "ui/x.h".
+    file(STRINGS "${ROOT}/${file}" wrong REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](${forbidden}|[^\">]*/\\.\\.)/")
     if(wrong)
         message(FATAL_ERROR "src/${file} reaches into a higher layer: ${wrong}")
     endif()

@@ -31,6 +31,10 @@ std::pair<QStringList, QVariantList> split(const ColumnValues& values) {
 
 } // namespace
 
+QString escapeForLike(QString text) {
+    return text.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
+}
+
 DatabaseAdapter::DatabaseAdapter(const QString& path, int flags)
     : filePath(path), connection(nullptr, sqlite3_close_v2) {
     sqlite3* opened = nullptr;

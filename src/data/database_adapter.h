@@ -12,6 +12,10 @@ enum class ConflictAlgorithm { rollback, abort, fail, ignore, replace };
 /// Columns and the values to write to them.
 using ColumnValues = QList<std::pair<QString, QVariant>>;
 
+/// `text` as a literal part of a LIKE pattern that ends in ESCAPE '\': its "%", "_" and "\" match only
+/// themselves.
+[[nodiscard]] QString escapeForLike(QString text);
+
 /// The clauses of `DatabaseAdapter::query`; an empty one is left out.
 struct QueryOptions {
     QStringList columns;

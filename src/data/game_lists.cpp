@@ -3,7 +3,6 @@
 #include "base/logger_service.h"
 #include "base/time_format.h"
 #include "data/sqlite_service.h"
-#include "data/system_catalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -194,22 +193,6 @@ QList<DatabaseGameModel> readRecentlyPlayedGames(DatabaseAdapter& db, int count)
 int countFavorites(DatabaseAdapter& db) {
     return db.queryValue("SELECT COUNT(*) FROM user_roms WHERE is_favorite = 1 AND app_system_id != 'music'")
         .toInt();
-}
-
-QList<DatabaseGameModel> getGamesBySystem(const QString& systemId) {
-    return systemId.isEmpty() ? QList<DatabaseGameModel>() : readGames(getDatabase(), {.systemId = systemId});
-}
-
-QList<DatabaseGameModel> getAllGames() {
-    return readGames(getDatabase(), {});
-}
-
-QList<DatabaseGameModel> getFavoriteGames() {
-    return readGames(getDatabase(), {.favoritesOnly = true});
-}
-
-QList<DatabaseGameModel> getRomsForSystem(const QString& systemFolderName) {
-    return getGamesBySystem(getSystemByFolderName(systemFolderName).id);
 }
 
 std::optional<DatabaseGameModel> getSingleGame(const QString& systemId, const QString& filename,

@@ -35,11 +35,6 @@ void forEachGame(DatabaseAdapter& db, const GameFilter& filter,
 /// The favourites outside the music system.
 [[nodiscard]] int countFavorites(DatabaseAdapter& db);
 
-[[nodiscard]] QList<DatabaseGameModel> getGamesBySystem(const QString& systemId);
-[[nodiscard]] QList<DatabaseGameModel> getAllGames();
-[[nodiscard]] QList<DatabaseGameModel> getFavoriteGames();
-[[nodiscard]] QList<DatabaseGameModel> getRomsForSystem(const QString& systemFolderName);
-
 /// `romPath`, when given, tells namesakes in different folders apart.
 [[nodiscard]] std::optional<DatabaseGameModel> getSingleGame(const QString& systemId, const QString& filename,
                                                              const QString& romPath = {});

@@ -3,15 +3,8 @@
 #include "data/sqlite_service.h"
 
 namespace lb::GameRepository {
-namespace {
 
 using SqliteService::getDatabase;
-
-QString escapeForLike(QString text) {
-    return text.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
-}
-
-} // namespace
 
 std::optional<SwitchGame> findSwitchGameByTitleId(const QString& titleId) {
     Statement row = getDatabase().prepare(R"(

@@ -17,9 +17,8 @@ std::optional<int> firstGameId(const QString& condition, const QVariantList& arg
 }
 
 /// The title's words as parts of a LIKE pattern. File names write "A - B" where titles write "A: B".
-QStringList patternWords(QString title) {
-    title.replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_");
-    return title.replace(" - ", " ").remove(':').trimmed().split(' ', Qt::SkipEmptyParts);
+QStringList patternWords(const QString& title) {
+    return escapeForLike(title).replace(" - ", " ").remove(':').trimmed().split(' ', Qt::SkipEmptyParts);
 }
 
 } // namespace

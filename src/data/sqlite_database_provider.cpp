@@ -2,7 +2,6 @@
 
 #include "base/logger_service.h"
 #include "data/game_lists.h"
-#include "data/system_catalogue.h"
 #include "data/worker_read.h"
 
 #include <QPointer>
@@ -33,23 +32,6 @@ QCoro::Task<> SqliteDatabaseProvider::loadDatabase() {
 QCoro::Task<> SqliteDatabaseProvider::refreshSystem(QString systemFolderName) {
     const QString failureText = "Error refreshing " + systemFolderName + ": ";
     co_await reloadSummary(failureText);
-}
-
-QCoro::Task<QList<DatabaseGameModel>> SqliteDatabaseProvider::loadGamesForSystem(QString systemFolderName) {
-    const QPointer alive(this);
-    const QString failureText = "Error loading games for " + systemFolderName + ": ";
-    QList<DatabaseGameModel> games;
-    try {
-        const GameFilter filter{.systemId = SqliteService::getSystemByFolderName(systemFolderName).id};
-        const auto read = [filter](DatabaseAdapter& db) { return SqliteService::readGames(db, filter); };
-        games = co_await readOnWorker(read);
-    } catch (const std::exception& error) {
-        if (alive)
-            fail(failureText + errorText(error));
-    }
-    if (alive)
-        co_await reloadSummary(failureText);
-    co_return games;
 }
 
 QList<DatabaseGameModel> SqliteDatabaseProvider::getRecentlyPlayedGames(int count) const {

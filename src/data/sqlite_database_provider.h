@@ -30,9 +30,6 @@ public:
     /// Takes note that one system's games have changed.
     QCoro::Task<> refreshSystem(QString systemFolderName);
 
-    /// `refreshSystem`, which also gives that system's games; none after a failure.
-    QCoro::Task<QList<DatabaseGameModel>> loadGamesForSystem(QString systemFolderName);
-
     [[nodiscard]] bool isInitialized() const { return initialized; }
 
     /// The last failure since the last full load began; empty when there was none.

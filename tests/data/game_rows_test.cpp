@@ -4,6 +4,7 @@
 #include "data/game_repository.h"
 #include "data/sqlite_database_provider.h"
 #include "data/sync_state_rows.h"
+#include "data/system_catalogue.h"
 #include "support/test_library.h"
 #include "support/test_support.h"
 
@@ -44,11 +45,12 @@ TEST_F(GameRows, ListsPutFavouritesFirstAndThenGoByDisplayName) {
     addGame("music", "song.mp3", {{"is_favorite", 1}});
     addGame("android", "org.app", {{"is_favorite", 1}, {"title_name", "App"}});
 
-    EXPECT_THAT(namesOf(getRomsForSystem("NES")), ElementsAre("zeta.nes", "alpha", "Beta.nes"));
-    EXPECT_THAT(namesOf(getAllGames()),
+    EXPECT_THAT(namesOf(readGames(db(), {.systemId = getSystemByFolderName("NES").id})),
+                ElementsAre("zeta.nes", "alpha", "Beta.nes"));
+    EXPECT_THAT(namesOf(readGames(db(), {})),
                 ElementsAre("App", "song.mp3", "zeta.nes", "alpha", "Beta.nes", "Gamma.sfc"));
-    EXPECT_THAT(namesOf(getFavoriteGames()), ElementsAre("zeta.nes"));
-    EXPECT_THROW((void)getRomsForSystem("nothing"), Error);
+    EXPECT_THAT(namesOf(readGames(db(), {.favoritesOnly = true})), ElementsAre("zeta.nes"));
+    EXPECT_THROW((void)getSystemByFolderName("nothing"), Error);
 }
 
 TEST_F(GameRows, OnlyAppsShowTheDetailsOfTheirOwnRow) {
@@ -206,7 +208,7 @@ TEST_F(GameRows, TheProviderSummarisesTheLibraryAndKeepsThatAfterAFailure) {
     EXPECT_THAT(provider.getRecentlyPlayedGames(0), IsEmpty());
 
     recordRomPlayed(fresh);
-    EXPECT_THAT(namesOf(await(provider.loadGamesForSystem("nes"))), ElementsAre("old.nes", "fresh.nes"));
+    await(provider.refreshSystem("nes"));
     EXPECT_THAT(namesOf(provider.getRecentlyPlayedGames(1)), ElementsAre("fresh.nes"));
 
     db().execute("DROP TABLE user_screenscraper_metadata");

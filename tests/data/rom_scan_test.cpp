@@ -226,7 +226,7 @@ TEST(KilledScan, LosesNoFavourite) {
         scanner.waitForFinished();
 
         EXPECT_EQ(library.db().queryValue("PRAGMA integrity_check").toString(), "ok");
-        EXPECT_EQ(SqliteService::getFavoriteGames().size(), 20);
+        EXPECT_EQ(SqliteService::readGames(library.db(), {.favoritesOnly = true}).size(), 20);
     }
 }
 

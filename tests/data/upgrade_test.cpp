@@ -109,7 +109,8 @@ TEST_P(UpgradeFrom, KeepsTheUsersDataAndThenScansAndLists) {
     EXPECT_EQ(await(SqliteDatabaseService::scanSystemRoms(request)), ScanSummary{.added = 1});
 
     QStringList games;
-    for (const DatabaseGameModel& game : SqliteService::getGamesBySystem("nes"))
+    for (const DatabaseGameModel& game :
+         SqliteService::readGames(SqliteService::getDatabase(), {.systemId = "nes"}))
         games.append(QString("%1 %2 %3 %4")
                          .arg(game.filename)
                          .arg(game.isFavorite)
