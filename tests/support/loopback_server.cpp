@@ -133,7 +133,9 @@ void LoopbackServer::receive(QTcpSocket* socket) {
     recorded.append(*request);
 
     if (upgradeTarget && request->headers.value("upgrade").toLower() == "websocket") {
-        socket->setParent(nullptr);
+        // Owned by the websocket server from here, which also deletes a socket whose handshake it never saw
+        // to the end.
+        socket->setParent(upgradeTarget);
         upgradeTarget->handleConnection(socket);
         return;
     }
