@@ -8,6 +8,11 @@
 #include "ui/widgets/app_notification.h"
 
 namespace lb {
+namespace {
+
+constexpr auto kSignInFirst = "Please log in to ScreenScraper in the Scraping tab first.";
+
+} // namespace
 
 CardScrape GameDetailsCardList::scrape() const {
     const std::optional<ScrapeProgress> progress = page.games()->scrapeOf(shownGame);
@@ -42,7 +47,7 @@ QCoro::Task<> GameDetailsCardList::startSingleGameScrape(bool forceOverwrite) {
     if (!shown)
         co_return;
     if (!signedIn) {
-        AppNotification::showNotification("Please log in to ScreenScraper in the Scraping tab first.");
+        AppNotification::showNotification(kSignInFirst);
         co_return;
     }
 
@@ -53,7 +58,7 @@ QCoro::Task<> GameDetailsCardList::startSingleGameScrape(bool forceOverwrite) {
         co_return;
 
     if (result.message == "scrape_no_credentials")
-        AppNotification::showNotification("Please log in to ScreenScraper in the Scraping tab first.");
+        AppNotification::showNotification(kSignInFirst);
     else
         AppNotification::showNotification(translate(result.message),
                                           result.success ? ToastKind::success : ToastKind::error);
