@@ -165,6 +165,7 @@ TEST_F(Catalogue, AFileThatWouldTakeAKnownSystemAwayIsRefusedAndTheShippedOneSta
         {"nes.json", R"({"system": {"id": "famicom", "extensions": ["nes"]}})"},
         {"nes.json", R"({"system": {"id": "nes", "name": "Bare"}})"},
         {"nes.json", R"({"system": {"id": "nes", "extensions": []}})"},
+        {"NES.json", R"({"system": {"id": "nes"}})"},
         {"nes copy.json", R"({"system": {"id": "nes", "extensions": []}})"},
         {"famicom.json", R"({"system": {"id": "nes", "extensions": ["fds"]}})"},
     };
