@@ -145,21 +145,27 @@ TEST_F(Updates, ACatalogueAcceptedDuringTheStartUpScanGetsAScanOfItsOwn) {
     EXPECT_EQ(library.count("user_roms WHERE is_favorite AND play_time = 3600"), 7);
 }
 
-/// The package of this build, made to call itself `version`, which is as long as the true one.
-QByteArray packageAs(const Sandbox& sandbox, const QString& version) {
+/// The package of this build, made to call itself `version`, which is as long as the true one, and the
+/// signature that the packaging script makes with `key`.
+std::pair<QByteArray, QByteArray> packageAs(const Sandbox& sandbox, const QString& version,
+                                            const ReleaseKey& key) {
     const BundleProcess next(sandbox, "next");
     QByteArray code = readFile(next.path("data/app.so"));
     writeFileAtomically(next.path("data/app.so"),
                         code.replace(AppInfo::version().toUtf8() + '\0', version.toUtf8() + '\0'));
     sandbox.write("next/user-data/keepsake", "the packager's");
-    return readFile(
-        runTool(sourcePath("scripts/package"), {next.path(""), sandbox.path()}).section('\n', 0, 0));
+    key.writePrivateKey(sandbox.path("keys/release.pem"));
+    qputenv("LANTERNBAY_RELEASE_KEY", sandbox.path("keys/release.pem").toUtf8());
+    const QStringList printed =
+        runTool(sourcePath("scripts/package"), {next.path(""), sandbox.path()}).split('\n');
+    return {readFile(printed.value(0)), readFile(printed.value(2))};
 }
 
 TEST_F(Updates, TheBundleRefusesATamperedPackageAndRestartsAsTheNewVersionFromATrueOne) {
     const QString version = '9' + AppInfo::version().mid(1);
-    const QByteArray package = packageAs(library, version);
+    const auto [package, signature] = packageAs(library, version, server.key);
     server.publishRelease(version, package);
+    server.on(UpdateServer::kPackageSignature, Reply{.body = signature});
 
     scanLibrary();
     library.db().execute("UPDATE user_roms SET is_favorite = 1, play_time = 3600");

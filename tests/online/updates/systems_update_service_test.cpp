@@ -6,6 +6,7 @@
 #include "data/user_config.h"
 #include "platform/assets.h"
 #include "platform/build_settings.h"
+#include "support/project_paths.h"
 #include "support/test_library.h"
 #include "support/test_support.h"
 #include "support/update_server.h"
@@ -201,6 +202,48 @@ TEST_F(SystemsUpdate, InstallsNothingUnlessTheManifestIsSignedByTheReleaseKeyAnd
     server.publishDefinitions("2025", {{"nes.json", hostileNes()}});
     EXPECT_EQ(await(update()).outcome, updated);
     EXPECT_TRUE(shellIsAnEmulatorOfNes());
+}
+
+int run(const QString& program, const QStringList& arguments, const QString& key = {}) {
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("LANTERNBAY_RELEASE_KEY");
+    if (!key.isEmpty())
+        environment.insert("LANTERNBAY_RELEASE_KEY", key);
+    tool.setProcessEnvironment(environment);
+    tool.start(program, arguments);
+    EXPECT_TRUE(tool.waitForFinished(60'000)) << program;
+    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+}
+
+TEST_F(SystemsUpdate, ACatalogueSignedByItsToolIsInstalledAndNoSigningToolRunsWithoutTheKey) {
+    const QString signer = sourcePath("tools/sign_catalogue.py");
+    library.write("catalogue/manifest.json",
+                  R"({"latest_version": "2025", "lanternbay_minimum_version": ""})");
+    library.write("catalogue/systems/comet.json", UpdateServer::definition("comet"));
+    library.write("catalogue/systems/nova.json", UpdateServer::definition("nova", "Nova"));
+    const QString key = library.path("keys/release.pem");
+    server.key.writePrivateKey(key);
+
+    EXPECT_NE(run(signer, {library.path("catalogue")}), 0);
+    EXPECT_NE(run(sourcePath("scripts/package"), {library.path("app"), library.path("out")}), 0);
+    EXPECT_FALSE(QFile::exists(library.path("catalogue/manifest.json.sig")));
+    EXPECT_FALSE(QFile::exists(library.path("out")));
+
+    ASSERT_EQ(run(signer, {library.path("catalogue")}, key), 0);
+    QJsonArray listing;
+    for (const QString id : {"comet", "nova"}) {
+        listing.append(QJsonObject{{"name", id + QString(".json")}});
+        server.on("GET /raw/systems/" + id + ".json",
+                  Reply{.body = readFile(library.path("catalogue/systems/" + id + ".json"))});
+    }
+    server.on(UpdateServer::kListing, Reply::jsonArray(listing));
+    server.on(UpdateServer::kManifest, Reply{.body = readFile(library.path("catalogue/manifest.json"))});
+    server.on(UpdateServer::kManifestSignature,
+              Reply{.body = readFile(library.path("catalogue/manifest.json.sig"))});
+
+    EXPECT_EQ(await(update()).outcome, SystemsUpdateResult::Outcome::updated);
+    EXPECT_EQ(cached("nova"), UpdateServer::definition("nova", "Nova"));
 }
 
 TEST_F(SystemsUpdate, ChangesNothingWhenNoFileArrivesOrTheDownloadStalls) {
