@@ -91,6 +91,13 @@ TEST_F(Updates, ANewCatalogueBringsItsSystemsGamesAfterEachKindOfFailure) {
     journey.waitForText("Failed to update systems.");
 
     server.publishCatalogue("99", {"comet"});
+    server.on(UpdateServer::kManifestSignature, Reply{.status = 404});
+    journey.click("update_now");
+    journey.waitForText(
+        "The systems update is not signed by Lanternbay's release key. Nothing was installed.");
+    EXPECT_FALSE(QFile::exists(library.userData("systems/comet.json")));
+
+    server.publishCatalogue("99", {"comet"});
     library.refuse("INSERT ON app_systems");
     journey.click("update_now");
     journey.waitFor([&] { return library.log().contains("catalogue rebuild failed"); });
@@ -100,6 +107,29 @@ TEST_F(Updates, ANewCatalogueBringsItsSystemsGamesAfterEachKindOfFailure) {
     journey.waitForText("Systems updated successfully!");
     EXPECT_FALSE(journey.screen<SystemsUpdateDialog>());
     EXPECT_TRUE(advanceUntil([&] { return library.count("user_roms WHERE app_system_id = 'comet'") == 1; }));
+}
+
+TEST_F(Updates, AnUnsignedReleaseAndAPartlyFetchedCatalogueSaySo) {
+    server.publishRelease("v99.1.0", "package");
+    server.on(UpdateServer::kPackageSignature, Reply{.body = ReleaseKey().sign("package")});
+    server.publishCatalogue("99", {"comet", "nova"});
+    server.on("GET /raw/systems/nova.json", Reply{.status = 500});
+    start();
+
+    journey.waitForLayer("update_dialog");
+    journey.press(PadButton::a);
+    journey.waitForText("The update is not signed by Lanternbay's release key. Nothing was installed.");
+    EXPECT_FALSE(journey.exitRequested());
+
+    journey.press(PadButton::b);
+    journey.waitForLayer("systems_update_dialog");
+    journey.press(PadButton::a);
+    journey.waitForText(
+        "Some systems could not be updated: nova.json. They will be fetched at the next check.");
+    journey.review("systems_update_partial");
+    EXPECT_FALSE(journey.showsText("Systems updated successfully!"));
+    EXPECT_TRUE(QFile::exists(library.userData("systems/comet.json")));
+    EXPECT_NE(SqliteService::getSystemsVersion(), "99");
 }
 
 TEST_F(Updates, APressMeantForTheGameCannotAcceptARelease) {
