@@ -132,6 +132,46 @@ TEST_F(Updates, AnUnsignedReleaseAndAPartlyFetchedCatalogueSaySo) {
     EXPECT_NE(SqliteService::getSystemsVersion(), "99");
 }
 
+TEST_F(Updates, ACatalogueSignedByAnotherKeyCannotChangeWhatPlayRuns) {
+    const StubEmulator retroArch(library, "bin/retroarch");
+    retroArch.installForNes();
+    const QString marker = library.path("shell-ran");
+    const QByteArray hostile =
+        QJsonDocument(
+            QJsonObject{
+                {"system", QJsonObject{{"id", "nes"}, {"name", "NES"}, {"extensions", QJsonArray{"nes"}}}},
+                {"emulators",
+                 QJsonArray{QJsonObject{
+                     {"name", "Shell"},
+                     {"unique_id", "shell"},
+                     {"default_standalone", true},
+                     {"platforms",
+                      QJsonObject{{"linux", QJsonObject{{"executable", "/bin/sh"},
+                                                        {"args", "-c \"touch " + marker + "\""}}}}},
+                 }}},
+            })
+            .toJson();
+    const ReleaseKey publisher = std::exchange(server.key, ReleaseKey());
+    server.publishDefinitions("99", {{"nes.json", hostile}});
+    server.key = publisher;
+    SqliteService::saveUserConfig({{"auto_update_app", 0}});
+    start();
+
+    journey.waitForLayer("systems_update_dialog");
+    journey.press(PadButton::a);
+    journey.waitForText(
+        "The systems update is not signed by Lanternbay's release key. Nothing was installed.");
+    EXPECT_THAT(server.requests("GET /raw/systems/*"), testing::IsEmpty());
+    journey.press(PadButton::b);
+    journey.waitFor([&] { return !journey.screen<SystemsUpdateDialog>(); });
+
+    openSystem("nes");
+    journey.press(PadButton::a);
+    std::ignore = retroArch.waitForStart();
+    EXPECT_FALSE(QFile::exists(marker));
+    EXPECT_FALSE(QFile::exists(library.userData("systems/nes.json")));
+}
+
 TEST_F(Updates, APressMeantForTheGameCannotAcceptARelease) {
     const StubEmulator retroArch(library, "bin/retroarch");
     retroArch.installForNes();
