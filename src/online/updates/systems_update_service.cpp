@@ -238,15 +238,25 @@ QByteArray bodyAsUtf8(const HttpResponse& response) {
     return text.toUtf8();
 }
 
-/// The definition as it is to be stored. Throws `Error` when it is not the one that the manifest signs.
-QByteArray definitionIn(const QString& name, const HttpResponse& response, const QString& digest) {
-    if (response.failed())
-        throw Error(response.error);
-    const QByteArray text = bodyAsUtf8(response);
-    if (ReleaseSignature::digestOf(text) != digest)
-        throw Error("it does not match the signed manifest; the earlier copy stays");
-    JsonConfigService::requireDefinition(name, text);
-    return text;
+/// The definition as it is to be stored; none, logged, unless it is the one that the manifest signs.
+std::optional<QByteArray> definitionIn(const QString& name, const HttpResponse& response,
+                                       const QString& digest) {
+    try {
+        if (response.failed())
+            throw Error(response.error);
+        if (!response.ok()) {
+            warn("failed to download " + name + " (" + QString::number(response.status) + ")");
+            return std::nullopt;
+        }
+        const QByteArray text = bodyAsUtf8(response);
+        if (ReleaseSignature::digestOf(text) != digest)
+            throw Error("it does not match the signed manifest; the earlier copy stays");
+        JsonConfigService::requireDefinition(name, text);
+        return text;
+    } catch (const Error& error) {
+        warn("error downloading " + name + ": " + errorText(error));
+        return std::nullopt;
+    }
 }
 
 /// Fetches those whose cached copy is not the one that the manifest lists.
@@ -264,17 +274,10 @@ QCoro::Task<Downloads> downloadDefinitions(QStringList names, Digests digests, D
                 co_await HttpClient::get(BuildSettings::address(kRepositorySetting, path));
             if (response.failure == HttpFailure::timedOut)
                 co_return Downloads{.stalled = true};
-            try {
-                if (!response.failed() && !response.ok()) {
-                    warn("failed to download " + name + " (" + QString::number(response.status) + ")");
-                    downloads.failed.append(name);
-                } else {
-                    downloads.definitions.insert(name, definitionIn(name, response, digests[name]));
-                }
-            } catch (const Error& error) {
-                warn("error downloading " + name + ": " + errorText(error));
+            if (const std::optional<QByteArray> text = definitionIn(name, response, digests[name]))
+                downloads.definitions.insert(name, *text);
+            else
                 downloads.failed.append(name);
-            }
         }
 
         ++done;

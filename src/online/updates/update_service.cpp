@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <variant>
+
 namespace lb {
 
 QString UpdateInfo::fileSizeMB() const {
@@ -129,19 +131,22 @@ private:
     std::optional<QTemporaryDir> own;
 };
 
-/// The package's detached signature. None, with the one line that says why, when nothing could be
-/// trusted: no key is set, or the release publishes no signature.
-QCoro::Task<std::optional<QByteArray>> downloadSignature(UpdateInfo update, bool hasKeys) {
+/// The package's detached signature, or why there is none to go by, logged.
+QCoro::Task<std::variant<QByteArray, InstallOutcome>> downloadSignature(UpdateInfo update, bool hasKeys) {
     if (!hasKeys) {
         LoggerService::w("UpdateService: No release key is set, so no package is installed");
-        co_return std::nullopt;
+        co_return InstallOutcome::notSigned;
     }
     HttpResponse response;
     if (!update.signatureUrl.isEmpty())
         response = co_await HttpClient::get(QUrl(update.signatureUrl));
+    if (response.failed()) {
+        LoggerService::e("UpdateService: File download failed", response.error);
+        co_return InstallOutcome::failed;
+    }
     if (!response.ok()) {
         LoggerService::w("UpdateService: The release has no signature beside its package; nothing installed");
-        co_return std::nullopt;
+        co_return InstallOutcome::notSigned;
     }
     co_return response.body;
 }
@@ -213,9 +218,10 @@ QCoro::Task<std::optional<UpdateInfo>> checkForUpdates(OperatingSystem os) {
 QCoro::Task<InstallOutcome> downloadAndInstall(UpdateInfo update, Progress onProgress) {
     try {
         const QList<QByteArray> keys = ReleaseSignature::trustedKeys();
-        const std::optional<QByteArray> signature = co_await downloadSignature(update, !keys.isEmpty());
-        if (!signature)
-            co_return InstallOutcome::notSigned;
+        const auto fetched = co_await downloadSignature(update, !keys.isEmpty());
+        if (const auto* refusal = std::get_if<InstallOutcome>(&fetched))
+            co_return *refusal;
+        const QByteArray signature = std::get<QByteArray>(fetched);
 
         WorkFolder folder(hostOs());
         const std::optional<QString> package = co_await downloadFile(update, folder.path(), onProgress);
@@ -224,7 +230,7 @@ QCoro::Task<InstallOutcome> downloadAndInstall(UpdateInfo update, Progress onPro
             co_return InstallOutcome::failed;
         }
         const auto verify = [=, path = *package] {
-            return ReleaseSignature::verifiesFile(path, *signature, keys);
+            return ReleaseSignature::verifiesFile(path, signature, keys);
         };
         const bool isSigned = co_await onWorker(verify);
         if (!isSigned) {

@@ -84,6 +84,8 @@ TEST_F(SystemsUpdate, StoresTheFilesThatArriveWholeAndFetchesTheOthersAtTheNextC
     published.insert("plain.json", accented);
     // Signed, and still refused: it defines another system than the one it is named for.
     published.insert("swapped.json", accented);
+    // Signed, and left out of the listing, which nobody signs.
+    published.insert("unlisted.json", UpdateServer::definition("unlisted"));
     server.publishDefinitions("2025", published);
     server.on("GET /raw/systems/latin.json",
               Reply{.body = QString::fromUtf8(published["latin.json"]).toLatin1(),
@@ -98,7 +100,8 @@ TEST_F(SystemsUpdate, StoresTheFilesThatArriveWholeAndFetchesTheOthersAtTheNextC
     };
     QJsonArray listing;
     for (const QString& name : published.keys())
-        listing.append(QJsonObject{{"name", name}});
+        if (name != "unlisted.json")
+            listing.append(QJsonObject{{"name", name}});
     listing.append(QJsonObject{{"name", "unsigned.json"}});
     server.on(UpdateServer::kListing, Reply::jsonArray(listing));
     for (const auto& [id, reply] : failures) {
@@ -114,11 +117,12 @@ TEST_F(SystemsUpdate, StoresTheFilesThatArriveWholeAndFetchesTheOthersAtTheNextC
     EXPECT_EQ(cached("plain"), accented);
     EXPECT_EQ(cached("latin"), published["latin.json"]);
     EXPECT_EQ(cached("odd #?"), published["odd #?.json"]);
+    EXPECT_EQ(cached("unlisted"), published["unlisted.json"]);
     for (const auto& [id, reply] : failures)
         EXPECT_EQ(cached(id), "earlier") << id;
     EXPECT_FALSE(QFile::exists(library.userData("escaped.json")));
-    EXPECT_EQ(statuses.size(), 9);
-    EXPECT_EQ(statuses.last(), "Downloading systems (9/9)...");
+    EXPECT_EQ(statuses.size(), 10);
+    EXPECT_EQ(statuses.last(), "Downloading systems (10/10)...");
     EXPECT_EQ(SqliteService::getSystemsVersion(), "2024.9");
     EXPECT_TRUE(library.log().contains("failed, so v2025 is not recorded"));
 

@@ -92,6 +92,12 @@ TEST_F(AppUpdate, InstallsNothingFromAPackageThatCannotBeTrustedOrUsed) {
              notSigned},
             {good, [this](UpdateInfo&) { server.on(UpdateServer::kPackageSignature, Reply{.status = 404}); },
              "no signature beside its package", notSigned},
+            {good,
+             [this](UpdateInfo&) {
+                 server.on(UpdateServer::kPackageSignature,
+                           Reply{.body = QByteArray(64, 1), .delivery = Reply::Delivery::cut});
+             },
+             "File download failed", failed},
             {good, signWith(ReleaseKey(), good), "not signed by the release key", notSigned},
             {good, signWith(server.key, "another package"), "not signed by the release key", notSigned},
             {good, [](UpdateInfo&) { BuildSettings::set("release_public_keys", " , not-a-key"); },
