@@ -249,7 +249,7 @@ TEST_P(DebianEmulators, TheLinuxDefaultPlaysAGeneratedGameAndItsTimeLands) {
     const GameModel played = GameService::getGameDetails(system, game.file).value();
     EXPECT_EQ(played.playTime, 10);
     EXPECT_TRUE(played.lastPlayed.isValid());
-    EXPECT_FALSE(processesWith(romPath).isEmpty()) << "the game outlived its emulator's start";
+    EXPECT_FALSE(processesWith(romPath).isEmpty()) << "the emulator ended during play";
     service.endGameSession();
 }
 
