@@ -238,9 +238,12 @@ TEST_P(DebianEmulators, TheLinuxDefaultPlaysAGeneratedGameAndItsTimeLands) {
     const SystemModel system = SqliteService::getSystemByFolderName(game.system);
     const GameModel scanned = scannedGame(game);
 
-    const GameLaunchResult result = await(service.launchGame(&caller, system, scanned));
+    // A launch that goes wrong waits on the clock for the emulator's last word.
+    QCoro::Task<GameLaunchResult> launching = service.launchGame(&caller, system, scanned);
+    ASSERT_TRUE(advanceUntil([&] { return launching.isReady(); }, 100ms, 60s));
+    const GameLaunchResult result = await(std::move(launching));
     ASSERT_TRUE(result.success) << result.title << ": " << result.message;
-    ASSERT_TRUE(waitUntil(showsAWindow, 60s)) << library.log();
+    ASSERT_TRUE(waitUntil(showsAWindow, 30s)) << library.log();
     // An emulator that refuses the game ends or shows no window within this time.
     ASSERT_FALSE(waitUntil([&] { return processesWith(romPath).isEmpty(); }, 3s)) << library.log();
     EXPECT_TRUE(showsAWindow());
