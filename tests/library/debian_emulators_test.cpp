@@ -124,6 +124,12 @@ QByteArray gameBoyAdvanceImage() {
     return put(image, 0xb2, QByteArray::fromHex("96"));
 }
 
+QByteArray supervisionImage() {
+    QByteArray image(0x8000, '\0');
+    put(image, 0, QByteArray::fromHex("4c0080"));       // JMP $8000
+    return put(image, 0x7ffc, little<quint16>(0x8000)); // reset
+}
+
 QByteArray amigaDiskImage() {
     return QByteArray("DOS").leftJustified(901120, '\0');
 }
@@ -178,6 +184,8 @@ const DebianGame kGames[] = {
     {"amiga", "Lantern.adf", amigaDiskImage},
     {"jag", "Lantern.j64", jaguarImage},
     {"zxspectrum", "Lantern.z80", spectrumSnapshot},
+    {"wsv", "Lantern.sv", supervisionImage},
+    {"pico", "Lantern.md", megaDriveImage},
 };
 
 /// The processes whose arguments name `file`, by id.
