@@ -68,6 +68,13 @@ QByteArray segaEightBitImage(char region) {
     return put(image, 0x7fff, QByteArray(1, char(region << 4 | 0xc))); // 32 KB
 }
 
+/// The SG-1000 has no header: its code starts at the first byte.
+QByteArray sg1000Image() {
+    QByteArray image(0x8000, '\0');
+    put(image, 0, QByteArray::fromHex("f318fe")); // DI, JR to itself
+    return put(image, 0x100, "LANTERNBAY");
+}
+
 QByteArray pcEngineImage() {
     QByteArray image(0x2000, '\0');
     put(image, 0, QByteArray::fromHex("80fe"));         // BRA to itself, at $E000
@@ -185,6 +192,7 @@ const DebianGame kGames[] = {
     {"jag", "Lantern.j64", jaguarImage},
     {"zxspectrum", "Lantern.z80", spectrumSnapshot},
     {"wsv", "Lantern.sv", supervisionImage},
+    {"sg1k", "Lantern.sg", sg1000Image},
     {"pico", "Lantern.md", megaDriveImage},
 };
 
