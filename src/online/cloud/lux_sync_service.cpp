@@ -62,6 +62,7 @@ QCoro::Task<CloudResult> downloadFile(LuxSyncFile file, QString path) {
     request.addQuery("id", file.id);
     const QString token = co_await CloudApi::readToken();
     request.setBearerToken(token);
+    request.kind = BodyKind::save;
 
     DownloadTarget target;
     target.path = path;
