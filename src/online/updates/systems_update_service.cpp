@@ -106,12 +106,13 @@ void recordAppVersion() {
 }
 
 /// Empty when there is none to be had.
-QCoro::Task<Row> fetchManifest() {
+QCoro::Task<Row> fetchManifest(std::stop_token stop = {}) {
     const QString path = "/manifest.json?t=" + QString::number(QDateTime::currentMSecsSinceEpoch());
     const HttpRequest request{
         .url = BuildSettings::address(kRepositorySetting, path),
         .headers = {{"Cache-Control", "no-cache"}, {"Pragma", "no-cache"}},
         .totalLimit = kLookUpLimit,
+        .stop = stop,
     };
     const HttpResponse response = co_await HttpClient::send(request);
     co_return response.ok() ? parseManifest(response.body) : Row();
@@ -125,8 +126,8 @@ bool appMeetsManifestMinimum(const Row& manifest) {
     return false;
 }
 
-QCoro::Task<std::optional<SystemsUpdateInfo>> findUpdate() {
-    const Row manifest = co_await fetchManifest();
+QCoro::Task<std::optional<SystemsUpdateInfo>> findUpdate(std::stop_token stop = {}) {
+    const Row manifest = co_await fetchManifest(stop);
     const QString latest = textOf(manifest["latest_version"]);
     if (!appMeetsManifestMinimum(manifest) || latest.isEmpty())
         co_return std::nullopt;
@@ -151,10 +152,11 @@ QStringList definitionNames(const QVariant& listing) {
     return names;
 }
 
-QCoro::Task<QStringList> fetchSystemListFromApi() {
+QCoro::Task<QStringList> fetchSystemListFromApi(std::stop_token stop) {
     try {
         const HttpRequest request{.url = repositoryAddress("systems", "/contents/systems"),
-                                  .totalLimit = kLookUpLimit};
+                                  .totalLimit = kLookUpLimit,
+                                  .stop = stop};
         const HttpResponse response = co_await HttpClient::send(request);
         if (response.failed())
             throw Error(response.error);
@@ -195,14 +197,17 @@ void addDefinition(Definitions& definitions, const QString& name, const HttpResp
     }
 }
 
-/// Those that arrived whole. None after a stall: waiting that out for every file would take an hour.
-QCoro::Task<Definitions> downloadDefinitions(QStringList names, Progress onProgress) {
+/// Those that arrived whole. None after a stall, since waiting that out for every file would take an hour,
+/// and none after a stop.
+QCoro::Task<Definitions> downloadDefinitions(QStringList names, Progress onProgress, std::stop_token stop) {
     Definitions definitions;
     int done = 0;
     for (const QString& name : std::as_const(names)) {
         const QString path = "/systems/" + QString::fromLatin1(QUrl::toPercentEncoding(name));
-        const HttpResponse response =
-            co_await HttpClient::get(BuildSettings::address(kRepositorySetting, path));
+        const HttpRequest request{.url = BuildSettings::address(kRepositorySetting, path), .stop = stop};
+        const HttpResponse response = co_await HttpClient::send(request);
+        if (stop.stop_requested())
+            co_return Definitions();
         addDefinition(definitions, name, response);
         if (response.failure == HttpFailure::timedOut)
             co_return Definitions();
@@ -244,15 +249,19 @@ QCoro::Task<std::optional<SystemsUpdateInfo>> checkForUpdate() {
     }
 }
 
-QCoro::Task<bool> checkAndUpdate(Progress onProgress) {
+QCoro::Task<bool> checkAndUpdate(Progress onProgress, std::stop_token stop) {
     try {
-        const std::optional<SystemsUpdateInfo> update = co_await findUpdate();
-        if (!update)
+        const std::optional<SystemsUpdateInfo> update = co_await findUpdate(stop);
+        if (!update || stop.stop_requested())
             co_return false;
         inform("new version " + update->latestVersion + " (local: " + update->currentVersion + ")");
 
-        const QStringList names = co_await fetchSystemListFromApi();
-        const Definitions definitions = co_await downloadDefinitions(names, onProgress);
+        const QStringList names = co_await fetchSystemListFromApi(stop);
+        const Definitions definitions = co_await downloadDefinitions(names, onProgress, stop);
+        if (stop.stop_requested()) {
+            inform("download cancelled");
+            co_return false;
+        }
         const auto store = [definitions, cache = ConfigService::getSystemsCacheDir()] {
             return storeDefinitions(definitions, cache);
         };

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 
 namespace lb {
 
@@ -29,8 +30,9 @@ void initialize();
 [[nodiscard]] QCoro::Task<std::optional<SystemsUpdateInfo>> checkForUpdate();
 
 /// Checks again and downloads the definitions, which count from the next rebuild of the catalogue.
-/// True when at least one has been stored, and with it the new version.
-[[nodiscard]] QCoro::Task<bool> checkAndUpdate(Progress onProgress);
+/// True when at least one has been stored, and with it the new version. A stop, requested on the UI
+/// thread, ends it with false before anything is stored.
+[[nodiscard]] QCoro::Task<bool> checkAndUpdate(Progress onProgress, std::stop_token stop = {});
 
 } // namespace SystemsUpdateService
 } // namespace lb

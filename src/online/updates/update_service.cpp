@@ -102,27 +102,42 @@ public:
             throw Error("Cannot create a temporary folder: " + own->errorString());
     }
 
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    /// Unless kept, nothing of the update stays behind.
+    ~WorkFolder() {
+        if (!kept && !own)
+            QDir(staging()).removeRecursively();
+    }
+
     [[nodiscard]] QString path() const { return own ? own->path() : QDir::tempPath(); }
+    [[nodiscard]] QString staging() const { return path() + "/lanternbay_update"; }
+    /// What the scripts remove once they have copied the update.
+    [[nodiscard]] QString scratch() const { return own ? path() : staging(); }
 
     /// The scripts need it after the application has gone.
     void keep() {
+        kept = true;
         if (own)
             own->setAutoRemove(false);
     }
 
 private:
     std::optional<QTemporaryDir> own;
+    bool kept = false;
 };
 
 /// The path of the package, once it has matched its digest.
-QCoro::Task<std::optional<QString>> downloadFile(UpdateInfo update, QString folder, Progress onProgress) {
+QCoro::Task<std::optional<QString>> downloadFile(UpdateInfo update, QString folder, Progress onProgress,
+                                                 std::stop_token stop) {
     const QString name = fileNameOf(update.assetName);
     if (!isPlainPathComponent(name) || !UpdatePackage::isDigest(update.digest)) {
         LoggerService::w("UpdateService: The package has no usable name or no SHA-256 digest");
         co_return std::nullopt;
     }
 
-    const HttpRequest request{.url = QUrl(update.downloadUrl)};
+    const HttpRequest request{.url = QUrl(update.downloadUrl), .kind = BodyKind::package, .stop = stop};
     const DownloadTarget target{
         .path = QDir(folder).filePath(name),
         .onProgress =
@@ -136,21 +151,32 @@ QCoro::Task<std::optional<QString>> downloadFile(UpdateInfo update, QString fold
     const HttpResponse response = co_await HttpClient::download(request, target);
     if (response.failure == HttpFailure::rejected)
         LoggerService::w("UpdateService: The package does not match its published digest");
+    else if (response.failure == HttpFailure::cancelled)
+        LoggerService::i("UpdateService: Download cancelled");
     else if (response.failed())
         LoggerService::e("UpdateService: File download failed", response.error);
     co_return response.ok() ? std::optional(target.path) : std::nullopt;
 }
 
-QCoro::Task<bool> startInstallation(QString package, QString folder, OperatingSystem os) {
+/// False without a word when the stop comes before the scripts start.
+QCoro::Task<bool> startInstallation(QString package, const WorkFolder& folder, OperatingSystem os,
+                                    std::stop_token stop) {
     const QString system = os == OperatingSystem::Windows ? "Windows" : "Linux";
     try {
         LoggerService::i("UpdateService: Initiating " + system + " ZIP extraction...");
-        const auto prepare = [=, installation = QFileInfo(executablePath()).absolutePath()] {
-            const QString payload = UpdatePackage::unpack(package, folder + "/lanternbay_update", os);
-            return UpdateScripts::write({folder, payload, installation, QCoreApplication::applicationPid()},
-                                        os);
+        const auto prepare = [=, work = folder.path(), staging = folder.staging(), scratch = folder.scratch(),
+                              installation = QFileInfo(executablePath()).absolutePath()] {
+            // Unpacked, it is of no more use.
+            const auto removePackage = qScopeGuard([&] { QFile::remove(package); });
+            const QString payload = UpdatePackage::unpack(package, staging, os);
+            return UpdateScripts::write(
+                {work, payload, installation, QCoreApplication::applicationPid(), scratch}, os);
         };
         const UpdateScripts::Command command = co_await onWorker(prepare);
+        if (stop.stop_requested()) {
+            LoggerService::i("UpdateService: Installation cancelled");
+            co_return false;
+        }
 
         LoggerService::i("UpdateService: Launching update orchestrator. Shutting down...");
         Processes::start(command.program, command.arguments);
@@ -178,15 +204,16 @@ QCoro::Task<std::optional<UpdateInfo>> checkForUpdates(OperatingSystem os) {
     co_return std::nullopt;
 }
 
-QCoro::Task<bool> downloadAndInstall(UpdateInfo update, Progress onProgress) {
+QCoro::Task<bool> downloadAndInstall(UpdateInfo update, Progress onProgress, std::stop_token stop) {
     try {
         WorkFolder folder(hostOs());
-        const std::optional<QString> package = co_await downloadFile(update, folder.path(), onProgress);
+        const std::optional<QString> package = co_await downloadFile(update, folder.path(), onProgress, stop);
         if (!package) {
-            LoggerService::e("UpdateService: Download operation failed");
+            if (!stop.stop_requested())
+                LoggerService::e("UpdateService: Download operation failed");
             co_return false;
         }
-        const bool started = co_await startInstallation(*package, folder.path(), hostOs());
+        const bool started = co_await startInstallation(*package, folder, hostOs(), stop);
         if (!started)
             co_return false;
 

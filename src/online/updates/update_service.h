@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 
 namespace lb {
 
@@ -34,8 +35,10 @@ using Progress = std::function<void(double fraction)>;
 [[nodiscard]] QCoro::Task<std::optional<UpdateInfo>> checkForUpdates(OperatingSystem os = hostOs());
 
 /// Downloads, verifies and unpacks the package, starts the scripts that install it, and asks the
-/// application to end. After false the installation is unchanged.
-[[nodiscard]] QCoro::Task<bool> downloadAndInstall(UpdateInfo update, Progress onProgress);
+/// application to end. After false the installation is unchanged and the temporary folder holds nothing
+/// of the update. A stop, requested on the UI thread before the scripts start, ends it with false.
+[[nodiscard]] QCoro::Task<bool> downloadAndInstall(UpdateInfo update, Progress onProgress,
+                                                   std::stop_token stop = {});
 
 } // namespace UpdateService
 } // namespace lb

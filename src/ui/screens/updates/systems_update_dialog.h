@@ -13,7 +13,7 @@ public:
     explicit SystemsUpdateDialog(const SystemsUpdateInfo& update);
 
 private:
-    QCoro::Task<> startUpdate() override;
+    QCoro::Task<> startUpdate(std::stop_token stop) override;
     void fail();
 
     /// The new version is stored from then on, so a second download would find nothing to fetch.
