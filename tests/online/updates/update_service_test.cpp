@@ -183,6 +183,19 @@ TEST_F(AppUpdate, UnpacksNothingWhenThePackageClaimsMoreThanTheCap) {
     EXPECT_FALSE(QFileInfo::exists(staging));
     EXPECT_EQ(UpdatePackage::unpack(sandbox.path("package.zip"), staging, OperatingSystem::Linux, 2 << 20),
               staging + "/top");
+
+    // The same package, with the last file claiming a single byte in both of its headers.
+    QByteArray lying = readFile(sandbox.path("package.zip"));
+    for (const auto& [signature, at] : {std::pair("PK\x03\x04", 22), std::pair("PK\x01\x02", 24)})
+        lying.replace(lying.lastIndexOf(signature) + at, 4, QByteArray("\x01\x00\x00\x00", 4));
+    sandbox.write("lying.zip", lying);
+    EXPECT_THAT(
+        [&] {
+            std::ignore =
+                UpdatePackage::unpack(sandbox.path("lying.zip"), staging, OperatingSystem::Linux, 1 << 20);
+        },
+        testing::ThrowsMessage<Error>(testing::HasSubstr("unpacks to more than")));
+    EXPECT_FALSE(QFileInfo::exists(staging + "/top/b"));
 }
 
 TEST_F(AppUpdate, SkipsLinksAndMakesTheProgramExecutable) {
