@@ -139,7 +139,7 @@ private:
 
     void readHead() {
         noteActivity();
-        if (!aborted && announcedLength() > largest)
+        if (!aborted && announcedLength() > cap())
             refuseSize();
     }
 
@@ -148,15 +148,22 @@ private:
             return;
         noteActivity();
         received += reply->bytesAvailable();
-        if (received > largest)
+        if (received > cap())
             return refuseSize();
-        if (!sink || statusOf(*reply) != 200)
+        if (isKeptInMemory())
             body += reply->readAll();
         else if (!sink(reply->readAll(), announcedLength()))
             abort(HttpFailure::storage, "Could not write the download");
     }
 
-    void refuseSize() { abort(HttpFailure::tooLarge, "The answer is larger than " + formatBytes(largest)); }
+    /// Only the body of a download goes to a file; an error page in its place is an answer.
+    [[nodiscard]] bool isKeptInMemory() const { return !sink || statusOf(*reply) != 200; }
+
+    [[nodiscard]] qint64 cap() const {
+        return isKeptInMemory() ? std::min(largest, limitsOf(BodyKind::answer).largest) : largest;
+    }
+
+    void refuseSize() { abort(HttpFailure::tooLarge, "The answer is larger than " + formatBytes(cap())); }
 
     void noteActivity() {
         idleTimer.once(idleLimit, [this] { timeOut(); });

@@ -91,7 +91,9 @@ struct DownloadTarget {
 namespace HttpClient {
 
 /// A body of any status that would pass the cap of its kind ends the request as `HttpFailure::tooLarge`
-/// as soon as that is known: when its length is announced, else at the byte that passes the cap.
+/// as soon as that is known: when its length is announced, else at the byte that passes the cap. A body
+/// that is kept in memory, which is every one but that of a successful download, is held to the cap of an
+/// answer as well.
 [[nodiscard]] QCoro::Task<HttpResponse> send(HttpRequest request);
 
 [[nodiscard]] QCoro::Task<HttpResponse> get(QUrl url);

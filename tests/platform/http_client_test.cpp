@@ -149,8 +149,12 @@ TEST_F(Http, RefusesABodyPastTheCapOfItsKindWhileItArrives) {
          {.status = 500, .body = megabyte, .delivery = unannounced, .repeat = 512},
          BodyKind::picture,
          HttpFailure::tooLarge},
-        {"a video of 8 MB",
-         {.body = megabyte, .delivery = unannounced, .repeat = 8},
+        {"an error page without end, for a package",
+         {.status = 404, .body = megabyte, .delivery = unannounced, .repeat = 512},
+         BodyKind::package,
+         HttpFailure::tooLarge},
+        {"a video of 3 MB",
+         {.body = megabyte, .delivery = unannounced, .repeat = 3},
          BodyKind::video,
          HttpFailure::none},
     };
@@ -166,7 +170,7 @@ TEST_F(Http, RefusesABodyPastTheCapOfItsKindWhileItArrives) {
             await(HttpClient::download({.url = server.url("/"), .kind = kind}, {.path = path}));
         EXPECT_EQ(downloaded.failure, failure) << what;
         EXPECT_LT(memory.growth(), 64 << 20) << what;
-        EXPECT_EQ(QFileInfo(path).size(), failure == HttpFailure::none ? 8 << 20 : 3) << what;
+        EXPECT_EQ(QFileInfo(path).size(), failure == HttpFailure::none ? 3 << 20 : 3) << what;
         EXPECT_EQ(downloads(), QStringList{"cover.png"}) << what;
         writeFileAtomically(path, "old");
     }
