@@ -20,6 +20,8 @@ struct UpdateInfo {
     qint64 sizeBytes = 0;
     /// As the release publishes it: "sha256:" and hexadecimal digits.
     QString digest;
+    /// The asset named after the package with ".sig" appended; empty when the release has none.
+    QString signatureUrl;
 
     /// "12.50"
     [[nodiscard]] QString fileSizeMB() const;
@@ -34,11 +36,21 @@ using Progress = std::function<void(double fraction)>;
 /// None when there is nothing to offer, for whatever reason.
 [[nodiscard]] QCoro::Task<std::optional<UpdateInfo>> checkForUpdates(OperatingSystem os = hostOs());
 
+enum class InstallOutcome {
+    /// The scripts are running and the application has been asked to end.
+    started,
+    /// The package could not be had or used.
+    failed,
+    /// The package is not signed by the release key, or no key is set: it was not even unpacked.
+    notSigned,
+};
+
 /// Downloads, verifies and unpacks the package, starts the scripts that install it, and asks the
-/// application to end. After false the installation is unchanged and the temporary folder holds nothing
-/// of the update. A stop, requested on the UI thread before the scripts start, ends it with false.
-[[nodiscard]] QCoro::Task<bool> downloadAndInstall(UpdateInfo update, Progress onProgress,
-                                                   std::stop_token stop = {});
+/// application to end. Unless it has started, the installation is unchanged and the temporary folder
+/// holds nothing of the update. A stop, requested on the UI thread before the scripts start, ends it as
+/// `failed`.
+[[nodiscard]] QCoro::Task<InstallOutcome> downloadAndInstall(UpdateInfo update, Progress onProgress,
+                                                             std::stop_token stop = {});
 
 } // namespace UpdateService
 } // namespace lb
