@@ -23,8 +23,8 @@ namespace {
 
 constexpr int kMaxRedirects = 10;
 
-/// Qt reads no further from the connection while this much waits unread, so that a fast server cannot run
-/// ahead of the cap.
+/// Qt reads no further from the connection while this much waits unread, so that a fast server cannot fill
+/// the memory between two checks of the cap.
 constexpr qint64 kReadBuffer = 1 << 20;
 
 /// By kind: a picture is shown whole, a video or a package is streamed to a file.
