@@ -93,7 +93,7 @@ QCoro::Task<GameLaunchResult> GameService::startEmulator(LaunchPlan plan, QStrin
         if (failed) {
             LoggerService::e(textsOf(plan.route).exitLine + QString::number(exitCode.result()));
             GamepadNavigationManager::reactivate();
-            co_return coreNotFound(plan.unlocatedCore);
+            co_return coreNotFound(plan.unlocatedCore, plan.unlocatedCore);
         }
     }
 
