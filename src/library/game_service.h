@@ -9,12 +9,15 @@
 #include <QFuture>
 #include <QHash>
 #include <QPointer>
+#include <QVariant>
 
+#include <memory>
 #include <optional>
 
 namespace lb {
 
 struct LaunchPlan;
+class ProgramOutput;
 
 /// Loads the games that the screens show, starts them, and keeps their play time.
 ///
@@ -66,23 +69,37 @@ public:
 signals:
     /// The play session has ended and its time is stored.
     void sessionClosed();
+    /// The emulator ended with an error as soon as it had started, so the game was not played and
+    /// nothing of the play is stored. Comes just before `sessionClosed`.
+    void launchFailed(const GameLaunchResult& result);
 
 private:
     struct Play {
         /// Tells this play from later ones.
         int number = 0;
         QString romPath;
+        QString emulatorName;
         QString processName;
         QFuture<int> exitCode;
+        /// What the emulator prints; none when it could not be kept.
+        std::shared_ptr<ProgramOutput> output;
         Milliseconds started{};
         Milliseconds storedUpTo{};
+        /// The game's last-played time before this play, put back when the play turns out to be none.
+        QVariant lastPlayedBefore;
+        /// The emulator has come through its first seconds, or ended well within them.
+        bool startedWell = false;
     };
 
     QCoro::Task<GameLaunchResult> startEmulator(LaunchPlan plan, QString romPath, QString systemFolderName);
     QCoro::Task<> watchExit(LaunchPlan plan, Play watched);
 
-    void registerGameLaunch(const QString& romPath, const QString& processName, const QFuture<int>& exitCode);
-    void closePlay();
+    void registerGameLaunch(const QString& romPath, const LaunchPlan& plan, const QFuture<int>& exitCode,
+                            std::shared_ptr<ProgramOutput> output);
+    /// The failure when the play was none, in which case nothing of it is stored.
+    std::optional<GameLaunchResult> closePlay();
+    [[nodiscard]] static bool failedAtOnce(const Play& played);
+    [[nodiscard]] static GameLaunchResult failureOf(const Play& played);
     [[nodiscard]] bool isOpen(int number) const { return play && play->number == number; }
     static void storePlayTime(Play& played);
 
@@ -91,6 +108,7 @@ private:
     /// By the folder name of the system that each was started for.
     QMultiHash<QString, QFuture<int>> emulatorExits;
     Timer playTimeTimer;
+    Timer firstSecondsTimer;
 };
 
 } // namespace lb

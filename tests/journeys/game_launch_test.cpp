@@ -130,6 +130,26 @@ TEST_F(GameLaunch, AFailureIsExplainedAndTheListReturns) {
     expectListTakesInput();
 }
 
+TEST_F(GameLaunch, AnEmulatorThatFailsAtOnceIsExplainedWithWhatItSaidAndLeavesNoPlay) {
+    const StubEmulator failing(library, "failing/retroarch", StubEmulator::Behaviour::complains);
+    failing.installForNes();
+    play();
+    journey.advance(2s);
+    journey.waitForText(translate("unable_to_launch", {{"name", "Brass Comet"}}));
+    journey.waitForText("stopped at once with exit code 255.");
+    journey.waitForText("BIOS not found: bios.bin");
+    EXPECT_EQ(journey.screen<GameLaunchDialog>(), nullptr);
+    waitForList();
+    journey.review("launch_failed_emulator");
+    EXPECT_EQ(page->games()->selectedGame()->playTime, 0);
+    EXPECT_FALSE(page->games()->selectedGame()->lastPlayed.isValid());
+
+    journey.press(Qt::Key_Escape);
+    expectListTakesInput();
+    EXPECT_FALSE(GameLaunchManager::instance().phase());
+    EXPECT_EQ(retroArch.startCount(), 0);
+}
+
 TEST_F(GameLaunch, AFailureAfterAClickBesideTheDialogClosesNothingElse) {
     play();
     QFile::remove(library.roms("nes/Brass Comet.nes"));
