@@ -27,6 +27,8 @@ class GameService : public QObject, public AppWide<GameService> {
     Q_OBJECT
 
 public:
+    /// Takes up the play time that an earlier run could not store.
+    GameService();
     ~GameService() override;
 
     /// The system's games with their list names, favourites first and then by name; read on a worker.
@@ -66,12 +68,19 @@ public:
     /// Empty stands for RetroArch. A check that fails is logged and answers false.
     [[nodiscard]] QCoro::Task<bool> isEmulatorRunning(QString processName);
 
+    /// Writes the play time that the database would not take before; every later write of play time
+    /// tries that too. Says `playTimeNotSaved` when some is still left.
+    void storeUnsavedPlayTime();
+
 signals:
     /// The play session has ended and its time is stored.
     void sessionClosed();
     /// The emulator ended with an error as soon as it had started, so the game was not played and
     /// nothing of the play is stored. Comes just before `sessionClosed`.
     void launchFailed(const GameLaunchResult& result);
+    /// Play time of a game that has ended could not be written; it is kept, and written at the next
+    /// chance.
+    void playTimeNotSaved();
 
 private:
     struct Play {
@@ -101,7 +110,11 @@ private:
     [[nodiscard]] static bool failedAtOnce(const Play& played);
     [[nodiscard]] static GameLaunchResult failureOf(const Play& played);
     [[nodiscard]] bool isOpen(int number) const { return play && play->number == number; }
-    static void storePlayTime(Play& played);
+    void storePlayTime(Play& played);
+    /// Whether all of `unsaved` is in the database now.
+    bool storeUnsaved();
+    void keepUnsaved(const Play& played);
+    void keepUnsavedForNextStart() const;
 
     std::optional<Play> play;
     int playCount = 0;
@@ -109,6 +122,8 @@ private:
     QMultiHash<QString, QFuture<int>> emulatorExits;
     Timer playTimeTimer;
     Timer firstSecondsTimer;
+    /// Seconds of plays that have ended, by ROM path, that the database has not taken yet.
+    QHash<QString, qint64> unsaved;
 };
 
 } // namespace lb

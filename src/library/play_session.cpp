@@ -5,6 +5,7 @@
 #include "data/game_rows.h"
 #include "i18n/translation.h"
 #include "input/gamepad_navigation_manager.h"
+#include "library/game_session_persistence.h"
 #include "library/launch_plan.h"
 #include "platform/processes.h"
 #include "platform/program_output.h"
@@ -29,6 +30,14 @@ std::chrono::seconds wholeSecondsSince(Milliseconds time) {
 }
 
 } // namespace
+
+GameService::GameService() {
+    try {
+        unsaved = GameSessionPersistence::unsavedPlayTime();
+    } catch (const std::exception& error) {
+        LoggerService::e("Error reading the play time that was not saved: " + errorText(error));
+    }
+}
 
 GameService::~GameService() {
     closePlay();
@@ -80,6 +89,7 @@ GameLaunchResult GameService::failureOf(const Play& played) {
 void GameService::storePlayTime(Play& played) {
     if (failedAtOnce(played))
         return;
+    storeUnsaved();
     const std::chrono::seconds elapsed = wholeSecondsSince(played.storedUpTo);
     if (elapsed <= 0s)
         return;
@@ -101,6 +111,7 @@ std::optional<GameLaunchResult> GameService::closePlay() {
         return std::nullopt;
     if (!failedAtOnce(*closed)) {
         storePlayTime(*closed);
+        keepUnsaved(*closed);
         return std::nullopt;
     }
     const GameLaunchResult failure = failureOf(*closed);
@@ -111,6 +122,44 @@ std::optional<GameLaunchResult> GameService::closePlay() {
         LoggerService::e("Error restoring the last-played time: " + errorText(error));
     }
     return failure;
+}
+
+void GameService::keepUnsaved(const Play& played) {
+    const std::chrono::seconds left = wholeSecondsSince(played.storedUpTo);
+    if (left <= 0s)
+        return;
+    unsaved[played.romPath] += left.count();
+    keepUnsavedForNextStart();
+    emit playTimeNotSaved();
+}
+
+bool GameService::storeUnsaved() {
+    if (unsaved.isEmpty())
+        return true;
+    const qsizetype before = unsaved.size();
+    try {
+        for (auto entry = unsaved.begin(); entry != unsaved.end(); entry = unsaved.erase(entry))
+            SqliteService::updatePlayTime(entry.key(), entry.value());
+    } catch (const Error& error) {
+        LoggerService::e("Error saving game time: " + errorText(error));
+    }
+    if (unsaved.size() != before)
+        keepUnsavedForNextStart();
+    return unsaved.isEmpty();
+}
+
+void GameService::keepUnsavedForNextStart() const {
+    try {
+        GameSessionPersistence::keepUnsavedPlayTime(unsaved);
+    } catch (const std::exception& error) {
+        // Then it lasts as long as this run.
+        LoggerService::e("Error keeping the play time that was not saved: " + errorText(error));
+    }
+}
+
+void GameService::storeUnsavedPlayTime() {
+    if (!storeUnsaved())
+        emit playTimeNotSaved();
 }
 
 void GameService::endGameSession() {

@@ -150,6 +150,26 @@ TEST_F(GameLaunch, AnEmulatorThatFailsAtOnceIsExplainedWithWhatItSaidAndLeavesNo
     EXPECT_EQ(retroArch.startCount(), 0);
 }
 
+TEST_F(GameLaunch, PlayTimeThatCannotBeSavedIsSaidSoAndStoredAtTheNextStart) {
+    play();
+    waitForPlaying();
+    library.refuse("UPDATE ON user_roms");
+    journey.advance(25s);
+    retroArch.quit();
+    ASSERT_TRUE(advanceUntil([&] { return journey.showsText(translate("play_time_not_saved_yet")); }));
+    waitForList();
+    journey.review("play_time_not_saved");
+    const auto stored = [&] {
+        return library.db().queryValue("SELECT play_time FROM user_roms WHERE filename = 'Brass Comet.nes'");
+    };
+    EXPECT_EQ(stored().toInt(), 0);
+
+    library.acceptWrites();
+    journey.restart();
+    EXPECT_GE(stored().toInt(), 25);
+    EXPECT_LT(stored().toInt(), 30);
+}
+
 TEST_F(GameLaunch, AFailureAfterAClickBesideTheDialogClosesNothingElse) {
     play();
     QFile::remove(library.roms("nes/Brass Comet.nes"));

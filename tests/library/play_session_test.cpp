@@ -118,6 +118,41 @@ TEST_F(Playing, AnErrorAfterTheFirstSecondsEndsAGameThatWasPlayed) {
     EXPECT_TRUE(game().lastPlayed.isValid());
 }
 
+TEST_F(Playing, TimeThatCannotBeWrittenIsKeptForTheNextWriteOrTheNextStart) {
+    library.addGame("toy", "Second.rom");
+    int warnings = 0;
+    const auto playAndEndRefused = [&](std::chrono::seconds played) {
+        QObject::connect(&*service, &GameService::playTimeNotSaved, [&] { ++warnings; });
+        launch();
+        Clock::advance(played);
+        library.refuse("UPDATE ON user_roms");
+        service->endGameSession();
+        library.acceptWrites();
+    };
+
+    // Quitting keeps it for the next start, which stores it once.
+    playAndEndRefused(7s);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(game().playTime, 0);
+    for (int start = 0; start < 2; ++start) {
+        service.emplace();
+        service->storeUnsavedPlayTime();
+        EXPECT_EQ(game().playTime, 7);
+    }
+
+    // The next write of any play takes it too.
+    playAndEndRefused(3s);
+    EXPECT_EQ(warnings, 2);
+    launch("Second.rom");
+    Clock::advance(10s);
+    EXPECT_EQ(game().playTime, 10);
+    EXPECT_EQ(game("Second.rom").playTime, 10);
+    service.emplace();
+    service->storeUnsavedPlayTime();
+    EXPECT_EQ(game().playTime, 10);
+    EXPECT_EQ(warnings, 2);
+}
+
 TEST_F(Playing, QuittingTheApplicationStoresTheTimeAndLeavesTheEmulatorRunning) {
     launch();
     std::ignore = solo.waitForStart();
