@@ -94,20 +94,32 @@ protected:
         return TestLibrary::db().queryValue("SELECT SUM(play_time) FROM user_roms WHERE is_favorite").toInt();
     }
 
+    /// Moves the user-data folder to a small file system of its own, which goes with the test, and opens the
+    /// library there. False where the machine allows none.
+    [[nodiscard]] bool openOnDiskOfItsOwn() {
+        SqliteService::closeDatabase();
+        mounted = putOnDiskOfItsOwn(library.userData(), 2 << 20);
+        if (mounted)
+            config.initialize();
+        return mounted;
+    }
+
+    void TearDown() override {
+        if (!mounted)
+            return;
+        SqliteService::closeDatabase();
+        umount2(library.userData().toUtf8().constData(), MNT_DETACH);
+    }
+
     TestLibrary library;
     const QString game = library.addGame("nes", "Kept.nes", {{"is_favorite", 1}, {"play_time", 3600}});
     SqliteConfigProvider config;
+    bool mounted = false;
 };
 
 TEST_F(Mishaps, OnAReallyFullDiskEachChangeFailsWithAClearMessageAndNothingStoredIsLost) {
-    SqliteService::closeDatabase();
-    const auto unmount = qScopeGuard([&] {
-        SqliteService::closeDatabase();
-        umount2(library.userData().toUtf8().constData(), MNT_DETACH);
-    });
-    if (!putOnDiskOfItsOwn(library.userData(), 2 << 20))
+    if (!openOnDiskOfItsOwn())
         GTEST_SKIP() << "This machine allows no file system of a test's own";
-    config.initialize();
     ASSERT_TRUE(config.isInitialized()) << config.errorMessage();
     library.writeRom("nes/New.nes");
     const auto scan = [&] {
@@ -152,14 +164,8 @@ TEST_F(Mishaps, OnAReallyFullDiskEachChangeFailsWithAClearMessageAndNothingStore
 }
 
 TEST_F(Mishaps, PlayTimeOnAReallyFullDiskWaitsForRoomAndIsThenStored) {
-    SqliteService::closeDatabase();
-    const auto unmount = qScopeGuard([&] {
-        SqliteService::closeDatabase();
-        umount2(library.userData().toUtf8().constData(), MNT_DETACH);
-    });
-    if (!putOnDiskOfItsOwn(library.userData(), 2 << 20))
+    if (!openOnDiskOfItsOwn())
         GTEST_SKIP() << "This machine allows no file system of a test's own";
-    config.initialize();
     ASSERT_TRUE(config.isInitialized()) << config.errorMessage();
     const StubEmulator retroArch(library, "bin/retroarch");
     retroArch.installForNes();
