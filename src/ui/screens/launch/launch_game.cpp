@@ -25,7 +25,10 @@ QCoro::Task<> reportFailure(QPointer<Screen> dialog, Screen::Guard shown, GameMo
 void reportFailureAfterStart(QPointer<Screen> dialog, const Screen::Guard& shown, const GameModel& game,
                              const std::function<void()>& onLaunchFailed) {
     GameService& service = GameService::instance();
-    auto* watch = new QObject(&service);
+    // A game started over a running one ends that one's play without a word, and its watch with it.
+    static QPointer<QObject> watch;
+    delete watch;
+    watch = new QObject(&service);
     QObject::connect(&service, &GameService::launchFailed, watch,
                      [dialog, shown, game, onLaunchFailed](const GameLaunchResult& failure) {
                          reportFailure(dialog, shown, game, failure, onLaunchFailed);
