@@ -94,8 +94,9 @@ private:
         std::shared_ptr<ProgramOutput> output;
         Milliseconds started{};
         Milliseconds storedUpTo{};
-        /// The game's last-played time before this play, put back when the play turns out to be none.
-        QVariant lastPlayedBefore;
+        /// The game's last-played time before this play, put back when the play turns out to be none;
+        /// none when this play's could not be stored.
+        std::optional<QVariant> lastPlayedBefore;
         /// The emulator has come through its first seconds, or ended well within them.
         bool startedWell = false;
     };

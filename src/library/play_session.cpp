@@ -46,10 +46,11 @@ GameService::~GameService() {
 void GameService::registerGameLaunch(const QString& romPath, const LaunchPlan& plan,
                                      const QFuture<int>& exitCode, std::shared_ptr<ProgramOutput> output) {
     closePlay();
-    QVariant lastPlayedBefore;
+    std::optional<QVariant> lastPlayedBefore;
     try {
-        lastPlayedBefore = SqliteService::getRomLastPlayed(romPath);
+        const QVariant stored = SqliteService::getRomLastPlayed(romPath);
         SqliteService::recordRomPlayed(romPath);
+        lastPlayedBefore = stored;
     } catch (const Error& error) {
         // The game is running all the same.
         LoggerService::e("Error recording the game as played: " + errorText(error));
@@ -117,7 +118,8 @@ std::optional<GameLaunchResult> GameService::closePlay() {
     const GameLaunchResult failure = failureOf(*closed);
     LoggerService::e("The game did not start: " + failure.message);
     try {
-        SqliteService::restoreRomLastPlayed(closed->romPath, closed->lastPlayedBefore);
+        if (closed->lastPlayedBefore)
+            SqliteService::restoreRomLastPlayed(closed->romPath, *closed->lastPlayedBefore);
     } catch (const Error& error) {
         LoggerService::e("Error restoring the last-played time: " + errorText(error));
     }
