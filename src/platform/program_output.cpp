@@ -35,8 +35,9 @@ ProgramOutput::~ProgramOutput() {
 }
 
 void ProgramOutput::letGoOfName() {
-    if (!name.isEmpty())
-        QFile::remove(std::exchange(name, QString()));
+    // A system that keeps the names of open files gets another try when this object goes.
+    if (!name.isEmpty() && QFile::remove(name))
+        name.clear();
 }
 
 void ProgramOutput::trim() {

@@ -20,7 +20,7 @@ public:
     ProgramOutput(const ProgramOutput&) = delete;
     ProgramOutput& operator=(const ProgramOutput&) = delete;
 
-    /// The name to hand to the program; empty once it has been let go.
+    /// The name to hand to the program, before `letGoOfName`.
     [[nodiscard]] const QString& path() const { return name; }
     /// Removes the name; the program and this object keep writing and reading the file.
     void letGoOfName();
