@@ -180,10 +180,12 @@ TEST_F(SaveSync, AFullQuotaStopsOnlyWhatDoesNotFit) {
 
 TEST_F(SaveSync, HostileNamesWriteNothing) {
     play("ours");
-    for (const QString& path : QStringList{
-             "nes/saves/../Quest.srm", "nes/saves/../../../Quest.srm", "nes/saves/..\\Quest.srm",
-             "nes/saves/C:/Quest.srm", "nes/../Quest.srm", "nes/saves/" + library.path("Quest.srm"),
-             "nes/saves/Other.srm", "nes/saves/Quest.sh", "nes/cores/Quest.srm", "nes/saves/", "nes/"})
+    for (const QString& path :
+         QStringList{"nes/saves/../Quest.srm", "nes/saves/../../../Quest.srm", "nes/saves/..\\Quest.srm",
+                     "nes/saves/C:/Quest.srm", "nes/../Quest.srm", "nes/saves/" + library.path("Quest.srm"),
+                     "nes/saves/Other.srm", "nes/saves/Quest.sh", "nes/cores/Quest.srm", "nes/saves/", "nes/",
+                     "nes/saves/%2e%2e/Quest.srm", "nes/saves/%2E%2E/Nestopia/Quest.srm",
+                     "nes/saves/Gambatte/Quest.srm"})
         server.putFile(ada, path, "hostile", "Quest.nes");
     EXPECT_EQ(sync(), upToDate);
     EXPECT_THAT(server.requests("GET /api/v1/download"), IsEmpty());
