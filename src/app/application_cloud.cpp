@@ -27,8 +27,7 @@ QCoro::Task<> tellOfOtherVersion(GameSyncState state) {
     const QString game = state.gameName.isEmpty() ? state.romname : state.gameName;
     AppNotification::showNotification(
         translate("two_versions_kept", {{"game", game}, {"folder", state.otherVersionFolder}}),
-        ToastKind::info,
-        {.title = translate("two_versions"), .icon = "history", .duration = kOtherVersionNoticeTime});
+        ToastKind::info, {.icon = "history", .duration = kOtherVersionNoticeTime});
 }
 
 } // namespace

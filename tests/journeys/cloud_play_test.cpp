@@ -104,13 +104,13 @@ TEST_F(CloudPlay, TwoVersionsOfASaveAreToldOfOnceAndShownOnTheCard) {
     EXPECT_EQ(readFile(save), "theirs");
     EXPECT_THAT(toast.text().toStdString(), testing::StartsWith("Quest had two versions of its save."));
     EXPECT_EQ(readFile(toast.text().section("kept in ", 1) + '/' + kCloudSave), "ours");
-    journey.waitForText("Two versions");
+    journey.waitForText("2 versions");
     journey.review("two_versions");
 
     journey.advance(15s);
     await(provider.detectGameSaveFiles(game));
     EXPECT_FALSE(toast.isShown());
-    EXPECT_TRUE(journey.showsText("Two versions"));
+    EXPECT_TRUE(journey.showsText("2 versions"));
 }
 
 } // namespace
