@@ -251,6 +251,7 @@ TEST_F(SaveSync, AFullQuotaStopsOnlyWhatDoesNotFit) {
 }
 
 TEST_F(SaveSync, HostileNamesWriteNothing) {
+    library.startLog();
     play("ours");
     for (const QString& path :
          QStringList{"nes/saves/../Quest.srm", "nes/saves/../../../Quest.srm", "nes/saves/..\\Quest.srm",
@@ -262,6 +263,7 @@ TEST_F(SaveSync, HostileNamesWriteNothing) {
     EXPECT_EQ(sync(), upToDate);
     EXPECT_THAT(server.requests("GET /api/v1/download"), IsEmpty());
     EXPECT_THAT(contentsBelow(pathOf("saves")), ElementsAre("ours"));
+    EXPECT_TRUE(library.log().contains("Ignored the cloud's nes/saves/%2e%2e/Quest.srm"));
 }
 
 TEST_F(SaveSync, NothingMovesWhileASwitchIsOffOrNobodyIsSignedIn) {
