@@ -208,6 +208,9 @@ TEST_F(SaveSync, ReplacedVersionsAreKeptWithinTheirBounds) {
     EXPECT_EQ(kept.last(), large + '2');
     EXPECT_FALSE(kept.contains(large + '1'));
     EXPECT_EQ(kept[kKeptVersions - 2], "11");
+    // What was dropped leaves no empty folders behind.
+    const QDir previous(ConfigService::getUserDataPath() + "/save-backups/previous");
+    EXPECT_EQ(previous.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), kKeptVersions);
 }
 
 TEST_F(SaveSync, NothingIsReplacedWhenTheLoserCannotBeKept) {
