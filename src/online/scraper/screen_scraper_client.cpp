@@ -79,7 +79,7 @@ QCoro::Task<ScreenScraperClient::Match> ScreenScraperClient::findGame(Query game
 
 QCoro::Task<HttpResponse> ScreenScraperClient::fetchMedia(QUrl address, MediaSlot slot,
                                                           std::function<void(double)> onProgress) const {
-    const HttpRequest request{.url = address, .idleLimit = timeout, .stop = stop};
+    const HttpRequest request{.url = address, .idleLimit = timeout, .totalLimit = timeout, .stop = stop};
     for (int attempt = 1;; ++attempt) {
         co_await enterGate(RequestGate::Kind::other);
         const auto leaveGate = qScopeGuard([this] { gate->leave(); });
@@ -96,8 +96,10 @@ QCoro::Task<std::optional<Row>> ScreenScraperClient::call(QString endpoint, Quer
     if (developer.isEmpty())
         throw Error("This build has no ScreenScraper developer account");
 
-    HttpRequest request{
-        .url = BuildSettings::address("scraper_api_url", endpoint), .idleLimit = timeout, .stop = stop};
+    HttpRequest request{.url = BuildSettings::address("scraper_api_url", endpoint),
+                        .idleLimit = timeout,
+                        .totalLimit = timeout,
+                        .stop = stop};
     if (request.url.isEmpty())
         throw Error("No address is configured");
     request.addQuery("devid", developer);

@@ -31,6 +31,7 @@ public:
 
     QString username;
     QString password;
+    /// Bounds each request as a whole, media downloads included, and not only its silences.
     Milliseconds timeout;
     std::shared_ptr<RequestGate> gate;
     std::stop_token stop;

@@ -5,6 +5,9 @@
 #include "online/scraper/screen_scraper_service.h"
 #include "platform/build_settings.h"
 #include "scraper_fixture.h"
+#include "support/peak_memory.h"
+
+#include <QElapsedTimer>
 
 namespace lb::test {
 namespace {
@@ -200,6 +203,33 @@ TEST_F(ScreenScraper, KeepsToTheRequestLimitAndTheTimeOut) {
     EXPECT_EQ(awaitPauses(std::move(second)).message, "scrape_unexpected_error");
     EXPECT_LT(Clock::now() - started, 3min + 30s);
     EXPECT_TRUE(library.log().contains("Error scraping single game: Request timed out"));
+}
+
+TEST_F(ScreenScraper, MediaThatDripOrFloodEndAtTheTimeOutOrTheCapOutsideTheMediaFolder) {
+    configure(R"(timeout_seconds = 1, scrape_media_types = '["fanart"]')");
+    HttpClient::setLimits(BodyKind::picture, {.largest = 4 << 20, .longest = 2min});
+    const QByteArray picture = ScraperServer::picture("jpg");
+    const Reply replies[] = {
+        {.body = picture, .pace = 100ms},
+        {.body = picture, .delivery = Reply::Delivery::unannounced, .repeat = 1 << 16},
+    };
+    for (const Reply& reply : replies) {
+        server.on("GET /media/*", reply);
+        const PeakMemory memory;
+        QElapsedTimer held;
+        held.start();
+        QCoro::Task<ScrapeResult> scrape = begin();
+        ASSERT_TRUE(waitUntil([&] { return !server.requests("GET /media/*").isEmpty(); }));
+        EXPECT_THAT(mediaFiles(), testing::IsEmpty());
+
+        EXPECT_EQ(await(std::move(scrape)).message, "scrape_media_downloads_failed");
+        EXPECT_LT(held.elapsed(), 3000);
+        EXPECT_LT(memory.growth(), 64 << 20);
+        EXPECT_THAT(mediaFiles(), testing::IsEmpty());
+        EXPECT_TRUE(QDir(library.path("tmp")).isEmpty());
+    }
+    EXPECT_TRUE(library.log().contains("Request timed out"));
+    EXPECT_TRUE(library.log().contains("larger than 4.0 MB"));
 }
 
 TEST_F(ScreenScraper, ASpentQuotaStopsLookupsUntilTheServiceResetsIt) {
