@@ -1,11 +1,15 @@
 #include "audio/sfx_service.h"
 #include "base/files.h"
+#include "data/emulator_queries.h"
+#include "data/json_config_service.h"
 #include "data/rom_scan.h"
 #include "data/system_catalogue.h"
 #include "data/system_detection.h"
 #include "i18n/localization_service.h"
 #include "input/input_layer.h"
 #include "library/game_service.h"
+#include "library/providing_packages.h"
+#include "platform/processes.h"
 #include "support/stub_emulator.h"
 #include "support/test_library.h"
 #include "support/test_support.h"
@@ -270,6 +274,33 @@ TEST_P(DebianEmulators, TheLinuxDefaultPlaysAGeneratedGameAndItsTimeLands) {
     EXPECT_TRUE(played.lastPlayed.isValid());
     EXPECT_FALSE(processesWith(romPath).isEmpty()) << "the emulator ended during play";
     service.endGameSession();
+}
+
+TEST(DebianPackages, EveryLinuxDefaultThatIsInstalledHereNamesItsPackage) {
+    qputenv("PATH", qgetenv("PATH") + ":/usr/games");
+    const TestLibrary library;
+    QStringList checked;
+    for (const auto& [system, emulators] : JsonConfigService::loadSystems().systems) {
+        const auto chosen =
+            SqliteService::getDefaultEmulatorForSystem(system.folderName, OperatingSystem::Linux);
+        const auto entry = std::ranges::find(emulators, chosen.value_or(CoreEmulatorModel{}).uniqueId,
+                                             &EmulatorDefinition::uniqueId);
+        if (entry == emulators.end())
+            continue;
+        const QString program = entry->platforms["linux"].toMap()["executable"].toString();
+        const bool installed =
+            chosen->isStandalone
+                ? !Processes::findExecutable(program, OperatingSystem::Linux).isEmpty()
+                : QFile::exists("/usr/lib/x86_64-linux-gnu/libretro/" + chosen->coreFilename);
+        const QString name = chosen->isStandalone ? program : chosen->coreFilename;
+        if (installed) {
+            EXPECT_FALSE(providingPackageNote(name, OperatingSystem::Linux).isEmpty()) << name;
+            checked.append(system.folderName);
+        }
+    }
+    // The test packages bring the defaults of at least these.
+    EXPECT_THAT(checked,
+                testing::IsSupersetOf({"snes", "ds", "md", "n64", "2600", "msx", "ngp", "dos", "jag"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Debian, DebianEmulators, testing::ValuesIn(kGames),
