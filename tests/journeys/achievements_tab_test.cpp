@@ -91,4 +91,20 @@ TEST_F(AchievementsTab, StartsWithoutWaitingAndRecoversFromAnOutage) {
     EXPECT_EQ(journey.screen<RADashboard>()->property("zone").toInt(), RADashboard::RefreshButton);
 }
 
+TEST_F(AchievementsTab, AWeekWithoutAnAchievementLeavesOutItsSection) {
+    server.storeAccount();
+    startOnTab();
+    journey.waitForText("Harbour Lights");
+
+    server.on(server.route("GetAchievementOfTheWeek"),
+              Reply{.body = R"({"Achievement":{"ID":null},"StartAt":null})"});
+    journey.press(Qt::Key_Return);
+    journey.waitForText("Refreshed");
+    journey.waitFor([&] { return !journey.showsText("Harbour Lights"); });
+    for (const char* text : {"Achievement of the Week", "Could not reach RetroAchievements"})
+        EXPECT_FALSE(journey.showsText(text)) << text;
+    journey.waitForText("Brass Comet");
+    journey.review("achievements_without_weekly");
+}
+
 } // namespace lb::test
