@@ -204,14 +204,35 @@ TEST_F(Settings, AboutShowsTheVersionsAndOpensOnlyWebLinks) {
     journey.waitForText("Beta v0.9.4");
     journey.waitForText("Systems v7.1");
     journey.review("settings_about");
+    for (const char* unset : {"Support us on Patreon", "Join our community and get support"})
+        EXPECT_FALSE(journey.showsText(unset)) << unset;
 
-    for (int card = 0; card < 4; ++card) {
+    for (int card = 0; card < 2; ++card) {
         journey.press(Qt::Key_Return);
         journey.press(Qt::Key_Down);
     }
     journey.click("lanternbay.example");
     EXPECT_EQ(QUrl::toStringList(journey.urlOpener.opened),
               (QStringList{"https://tips.example/lanternbay", "https://lanternbay.example/"}));
+}
+
+TEST_F(Settings, ABuildWithoutAddressesOffersNoThemePacksAndNoLinksCalmly) {
+    start();
+    openPage("lux_themes");
+    journey.waitForText("No theme packs are available");
+    EXPECT_FALSE(journey.showsText("Could not load themes"));
+    EXPECT_TRUE(library.log().contains("No theme pack repository is configured"));
+    EXPECT_FALSE(library.log().contains("Error fetching themes"));
+    journey.review("settings_themes_unavailable");
+
+    openPage("about");
+    journey.waitForText("Systems v");
+    for (const char* link : {"Open Source Project", "Support us on Ko-fi", "Visit our official website"})
+        EXPECT_FALSE(journey.showsText(link)) << link;
+    journey.press(Qt::Key_Right);
+    journey.press(Qt::Key_Down);
+    journey.press(Qt::Key_Return);
+    EXPECT_TRUE(journey.urlOpener.opened.isEmpty());
 }
 
 TEST_F(Settings, ExitTakesTwoPressesAndSwitchesOffOnlyACabinet) {
