@@ -1,3 +1,5 @@
+#include "i18n/localization_service.h"
+#include "library/sqlite_config_provider.h"
 #include "online/achievements/retro_achievements_provider.h"
 #include "platform/build_settings.h"
 #include "support/achievements_server.h"
@@ -105,6 +107,23 @@ TEST_F(AchievementsTab, AWeekWithoutAnAchievementLeavesOutItsSection) {
         EXPECT_FALSE(journey.showsText(text)) << text;
     journey.waitForText("Brass Comet");
     journey.review("achievements_without_weekly");
+}
+
+TEST_F(AchievementsTab, TheSignInFitsInEveryLanguageAtEverySize) {
+    startOnTab();
+    journey.waitForLayer("achievements_login");
+    for (const QSize size : {QSize(640, 480), QSize(1280, 720), QSize(1280, 800), QSize(1920, 1080)}) {
+        journey.resize(size);
+        for (const QString& language : LocalizationService::supportedLanguages()) {
+            SqliteConfigProvider::instance().updateAppLanguage(language);
+            journey.waitForLayer("achievements_login");
+            EXPECT_EQ(journey.cutTexts(), "") << language << ' ' << size.width() << 'x' << size.height();
+        }
+    }
+    for (const QString language : {"de", "ja"}) {
+        SqliteConfigProvider::instance().updateAppLanguage(language);
+        journey.review("achievements_login_" + language);
+    }
 }
 
 } // namespace lb::test

@@ -19,16 +19,6 @@ const ConfigModel& config() {
     return SqliteConfigProvider::instance().config();
 }
 
-/// The visible texts that end in an ellipsis for want of room.
-QStringList cutTexts(const QQuickItem& item) {
-    QStringList texts;
-    if (item.isVisible() && item.property("truncated").toBool())
-        texts << item.property("text").toString();
-    for (const QQuickItem* child : item.childItems())
-        texts << cutTexts(*child);
-    return texts;
-}
-
 TEST_F(Settings, TheMenuWrapsAndThePageStopsAtItsEnds) {
     start();
     openTab("settings");
@@ -136,7 +126,7 @@ TEST_F(Settings, NoTextIsCutInTheLongestLanguagesOnTheSmallestScreen) {
              {"general", "directories", "systems_settings", "palettes", "lux_themes", "about", "exit"}) {
             openPage(page);
             journey.screenshot("settings_" + language + '_' + page);
-            EXPECT_EQ(cutTexts(*journey.window().contentItem()).join('\n'), "") << language << page;
+            EXPECT_EQ(journey.cutTexts(), "") << language << page;
             if (qEnvironmentVariableIsSet("LANTERNBAY_SCREENSHOTS"))
                 for (const char* palette : {"lbdark", "lblight"}) {
                     Theme::instance().setPalette(AppPalettes::getPaletteDataByName(palette), false);
