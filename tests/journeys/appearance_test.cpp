@@ -57,6 +57,21 @@ TEST_F(Appearance, TheGridWrapsAtEachWidthAndAChosenPaletteStays) {
     EXPECT_EQ(PaletteProvider::instance().paletteName(), "system");
 }
 
+TEST_F(Appearance, EveryPaletteNameFitsOnItsCardAtEverySize) {
+    start();
+    openPage("palettes");
+    for (const char* inForce : {"solarized_light", "solarized_dark", "system"}) {
+        PaletteProvider::instance().setPalette(inForce);
+        for (const QSize size : {QSize(640, 480), QSize(1280, 720), QSize(1280, 800), QSize(1920, 1080)}) {
+            journey.resize(size);
+            journey.waitFor([&] { return journey.window().size() == size; });
+            EXPECT_EQ(journey.cutTexts(), "") << inForce << ' ' << size.width() << 'x' << size.height();
+        }
+    }
+    PaletteProvider::instance().setPalette("solarized_light");
+    journey.review("settings_palettes_long_name");
+}
+
 TEST_F(Appearance, TextStandsOutInEveryPalette) {
     start();
     journey.resize({640, 480});
