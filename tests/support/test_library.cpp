@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "data/system_catalogue.h"
+#include "support/project_paths.h"
 
 namespace lb::test {
 
@@ -29,6 +30,21 @@ QString TestLibrary::addGame(const QString& systemId, const QString& filename,
 
 void TestLibrary::downloadDefinition(const QString& fileName, const QByteArray& json) const {
     writeFileAtomically(userData("systems/" + fileName), json);
+}
+
+void TestLibrary::installOldDatabase(int version, const QString& alterations) const {
+    SqliteService::closeDatabase();
+    for (const char* name : {"data.sqlite", "data.sqlite-wal", "data.sqlite-shm"})
+        QFile::remove(userData(name));
+    const QString folder = sourcePath("tests/data/old_databases/");
+    QString sql = readFile(folder + QString("version_%1.sql").arg(version));
+    // A recent version is described as what it lacks against a new file.
+    if (version >= 92) {
+        (void)db();
+        SqliteService::closeDatabase();
+        sql += readFile(folder + "recent_rows.sql");
+    }
+    DatabaseAdapter::open(userData("data.sqlite")).execute(sql.replace("{roms}", path("roms")) + alterations);
 }
 
 void TestLibrary::reopen() {
