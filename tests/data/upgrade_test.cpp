@@ -116,8 +116,11 @@ TEST_F(Upgrade, AFailedStepIsUndoneAndTheNextOpeningEndsTheSame) {
 
     // A view takes a name that the step needs, mostly after it has done part of its work.
     const std::pair<QString, int> faults[] = {
-        {"user_roms_new", 7},    {"user_config_new", 23},       {"app_emulators_new", 43},
-        {"app_systems_new", 47}, {"idx_user_roms_ra_hash", Schema::kVersion - 1},
+        {"user_roms_new", 7},
+        {"user_config_new", 23},
+        {"app_emulators_new", 43},
+        {"app_systems_new", 47},
+        {"idx_user_roms_ra_hash", Schema::kVersion - 1},
     };
     for (const auto& [name, lastGoodVersion] : faults) {
         SCOPED_TRACE(name);

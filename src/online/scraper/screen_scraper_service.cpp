@@ -112,6 +112,7 @@ QCoro::Task<bool> ScreenScraperService::signIn(QString username, QString passwor
         co_return false;
     }
     SecureStorage::instance().write(kPasswordKey, password);
+    quotaBackAt.reset(); // Each account has a quota of its own.
     notifyListeners();
     co_return true;
 }

@@ -70,7 +70,8 @@ private:
     QCoro::Task<int> serviceSystemId(ScreenScraperClient client, QString systemId);
 
     std::shared_ptr<RequestGate> gate;
-    /// After the service has refused a lookup for the day's quota, nothing is asked before this.
+    /// After the service has refused a lookup for the day's quota, nothing is asked before this, unless
+    /// another account signs in.
     std::optional<Milliseconds> quotaBackAt;
     /// The ids found by name for systems whose definition has none.
     QHash<QString, int> discoveredSystems;

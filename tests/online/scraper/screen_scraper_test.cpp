@@ -230,6 +230,13 @@ TEST_F(ScreenScraper, ARefusalForTheDaysQuotaHoldsBackEveryRequestUntilTheReset)
         Clock::advance(std::chrono::hours(25)); // The next midnight in Paris, whatever the hour now.
         EXPECT_EQ(scrape(), "scrape_successful");
     }
+
+    // Signing in again starts afresh, since the quota may be another account's.
+    server.on(ScraperServer::kLookup, Reply{430, "Votre quota de scrape est dépassé"});
+    EXPECT_EQ(scrape(), "scrape_unexpected_error");
+    server.answerNormally();
+    EXPECT_TRUE(await(service->signIn(ScraperServer::kUser, ScraperServer::kPassword)));
+    EXPECT_EQ(scrape(), "scrape_successful");
 }
 
 TEST(ScreenScraperQuota, StartsAgainAtMidnightInParis) {
