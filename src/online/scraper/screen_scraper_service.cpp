@@ -143,12 +143,9 @@ QCoro::Task<ScrapeResult> ScreenScraperService::scrapeSingleGame(ScrapeRequest g
     const std::stop_token stop = shutdown.get_token();
     try {
         result = co_await scrape(game);
-    } catch (const ScraperQuotaSpent& error) {
-        if (!stop.stop_requested())
-            holdBackUntilTheQuotaResets();
-        LoggerService::e("Error scraping single game: " + errorText(error));
-        result.message = "scrape_unexpected_error";
     } catch (const std::exception& error) {
+        if (dynamic_cast<const ScraperQuotaSpent*>(&error) && !stop.stop_requested())
+            holdBackUntilTheQuotaResets();
         LoggerService::e("Error scraping single game: " + errorText(error));
         result.message = "scrape_unexpected_error";
     }
