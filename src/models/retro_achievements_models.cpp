@@ -97,7 +97,7 @@ RetroAchievementsGOTW RetroAchievementsGOTW::fromJson(const Json& json) {
     const Members members(json);
     requireObjects(members.list("Unlocks"));
     RetroAchievementsGOTW week;
-    // Between two weeks the service answers with an achievement whose ID is null, and no game or console.
+    // In a week that has none, the service names an achievement whose ID is null, and no game or console.
     if (Members(members["Achievement"])["ID"].is_null())
         return week;
     week.isSet = true;
