@@ -123,7 +123,10 @@ TEST_F(AchievementsTab, AWeekWithoutAnAchievementLeavesOutItsSection) {
     for (const char* text : {"Achievement of the Week", "Could not reach RetroAchievements"})
         EXPECT_FALSE(journey.showsText(text)) << text;
     journey.waitForText("Brass Comet");
-    journey.review("achievements_without_weekly");
+    for (const QString language : {"en", "de", "ja"}) {
+        SqliteConfigProvider::instance().updateAppLanguage(language);
+        journey.review("achievements_without_weekly_" + language);
+    }
 }
 
 TEST_F(AchievementsTab, TheSignInFitsInEveryLanguageAtEverySize) {

@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "data/system_settings.h"
+#include "library/sqlite_config_provider.h"
 #include "online/theme_packs/lux_assets_provider.h"
 #include "support/gif_files.h"
 #include "support/journey/settings_journey.h"
@@ -69,7 +70,10 @@ TEST_F(Appearance, EveryPaletteNameFitsOnItsCardAtEverySize) {
         }
     }
     PaletteProvider::instance().setPalette("solarized_light");
-    journey.review("settings_palettes_long_name");
+    for (const QString language : {"en", "de", "ja"}) {
+        SqliteConfigProvider::instance().updateAppLanguage(language);
+        journey.review("settings_palettes_long_name_" + language);
+    }
 }
 
 TEST_F(Appearance, TextStandsOutInEveryPalette) {

@@ -213,7 +213,11 @@ TEST_F(Settings, ABuildWithoutAddressesOffersNoThemePacksAndNoLinksCalmly) {
     EXPECT_FALSE(journey.showsText("Could not load themes"));
     EXPECT_TRUE(library.log().contains("No theme pack repository is configured"));
     EXPECT_FALSE(library.log().contains("Error fetching themes"));
-    journey.review("settings_themes_unavailable");
+    for (const QString language : {"en", "de", "ja"}) {
+        SqliteConfigProvider::instance().updateAppLanguage(language);
+        journey.review("settings_themes_unavailable_" + language);
+    }
+    SqliteConfigProvider::instance().updateAppLanguage("en");
 
     openPage("about");
     journey.waitForText("Systems v");
