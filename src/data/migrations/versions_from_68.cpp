@@ -103,6 +103,9 @@ QList<Migration> versionsFrom68() {
         {93, "Adding is_default_core to app_emulators",
          addColumns("app_emulators", {"is_default_core INTEGER NOT NULL DEFAULT 0"},
                     {"Column {column} added via v93", kAlreadyExists})},
+        {94, "Adding game_carousel_card_style to user_config",
+         addSettings({"game_carousel_card_style TEXT DEFAULT 'fanart'"},
+                     {"Column {column} added via v94", kAlreadyExists})},
     };
 }
 
