@@ -188,19 +188,25 @@ void EmulatorSync::removeAllBut(const QString& systemId, const QSet<QString>& ke
 }
 
 void EmulatorSync::giveDefaults() {
+    // Only the player's mark settles a system's default. The catalogue's own mark follows the definitions,
+    // so that a release which moves a system to another emulator reaches the libraries made before it.
     QSet<std::pair<QString, int>> settled;
-    Statement defaults = db.prepare(R"sql(
+    Statement chosen = db.prepare(R"sql(
         SELECT e.system_id, e.os_id FROM app_emulators e
-        LEFT JOIN user_emulator_config uc ON uc.emulator_unique_id = e.unique_identifier
-        WHERE e.is_default = 1 OR uc.is_user_default = 1)sql");
-    while (defaults.step())
-        settled.insert({defaults.text(0), defaults.integer(1)});
+        JOIN user_emulator_config uc ON uc.emulator_unique_id = e.unique_identifier
+        WHERE uc.is_user_default = 1)sql");
+    while (chosen.step())
+        settled.insert({chosen.text(0), chosen.integer(1)});
 
     Statement markDefault = db.prepare("UPDATE app_emulators SET is_default = 1 WHERE system_id = ? AND "
                                        "os_id = ? AND unique_identifier = ?");
+    Statement clearOthers = db.prepare("UPDATE app_emulators SET is_default = 0 WHERE system_id = ? AND "
+                                       "os_id = ? AND unique_identifier IS NOT ? AND is_default = 1");
     for (const auto& [systemId, osId, uniqueId] : defaultCandidates)
-        if (!settled.contains({systemId, osId}) && markDefault.run(systemId, osId, uniqueId) > 0)
+        if (!settled.contains({systemId, osId}) && markDefault.run(systemId, osId, uniqueId) > 0) {
+            clearOthers.run(systemId, osId, uniqueId);
             settled.insert({systemId, osId});
+        }
 }
 
 } // namespace lb

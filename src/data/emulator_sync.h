@@ -18,8 +18,8 @@ public:
     /// Returns the games that use any of the system's emulators to their own system's default.
     void releaseGames(const QString& systemId);
 
-    /// Gives a default to each synced system on each operating system where it has none. Called last,
-    /// so that a default which has just been withdrawn is replaced at once.
+    /// Gives each synced system on each operating system the definitions' default, unless the player has
+    /// chosen one there. Called last, so that a default which has just been withdrawn is replaced at once.
     void giveDefaults();
 
 private:

@@ -242,6 +242,26 @@ TEST_F(Catalogue, EachOperatingSystemGetsOneDefaultWhichStaysUntilItIsWithdrawn)
     EXPECT_EQ(count("app_emulators WHERE system_id = 'toy'"), 0);
 }
 
+// A library scanned under an older release holds that release's defaults. Only the player's choice is
+// theirs to keep; a default they never touched must follow the definitions, or an upgrade that moves a
+// system to an emulator the machine really has still starts the old, missing one.
+TEST_F(Catalogue, ADefaultThePlayerNeverChoseFollowsTheDefinitionsAndAChosenOneStays) {
+    const QByteArray linuxB = R"(,
+        {"name": "B", "unique_id": "toy.ra.b", "platforms": {
+            "linux": {"executable": "retroarch", "args": "-L b.so x", "default": true}}})";
+    syncToy(core("a") + ',' + core("c"));
+    EXPECT_EQ(toyDefaults(), QStringList({"a.dll", "a.so"}));
+
+    syncToy(core("a") + ',' + core("c") + linuxB);
+    EXPECT_EQ(toyDefaults(), QStringList({"a.dll", "b.so"}));
+    EXPECT_EQ(getDefaultEmulatorForSystem("toy", OperatingSystem::Linux)->uniqueId, "toy.ra.b");
+
+    setDefaultCore("toy", "toy.ra.c", 3);
+    syncToy(core("a") + ',' + core("c") + linuxB);
+    reopen();
+    EXPECT_EQ(toyDefaults(), QStringList({"a.dll", "c.so"}));
+}
+
 TEST_F(Catalogue, APlatformThatNamesItsOwnDefaultOverridesTheEntryThere) {
     const QByteArray linuxOnly = R"(
         {"name": "B", "unique_id": "toy.ra.b", "platforms": {
