@@ -53,8 +53,11 @@ bool isInProcFolder(const QString& name, const QString& workingFolder) {
 } // namespace
 
 QString findExecutable(const QString& path, OperatingSystem os) {
-    if (os == OperatingSystem::Linux && !path.contains('/'))
-        return QStandardPaths::findExecutable(path);
+    if (os == OperatingSystem::Linux && !path.contains('/')) {
+        // Debian installs most emulators in /usr/games, which only a desktop session puts on PATH.
+        const QString found = QStandardPaths::findExecutable(path);
+        return found.isEmpty() ? QStandardPaths::findExecutable(path, {"/usr/games"}) : found;
+    }
     const QFileInfo file(path);
     return file.isFile() ? file.absoluteFilePath() : QString();
 }

@@ -16,7 +16,7 @@ class ProgramOutput;
 namespace lb::Processes {
 
 /// The full path of the program that `path` names; empty when there is no such file.
-/// On Linux a bare name is looked up on PATH.
+/// On Linux a bare name is looked up on PATH, then in /usr/games.
 [[nodiscard]] QString findExecutable(const QString& path, OperatingSystem os = hostOs());
 
 /// Starts a program without a shell and with its output discarded, or kept in `output` when one is given.

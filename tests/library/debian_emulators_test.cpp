@@ -222,8 +222,6 @@ bool showsAWindow() {
 /// The shipped definitions, a scanned library and Debian's own emulators, on a display of the test's own.
 struct DebianEmulators : testing::TestWithParam<DebianGame> {
     DebianEmulators() {
-        // Debian puts most emulators there, and a desktop session has it on PATH.
-        qputenv("PATH", qgetenv("PATH") + ":/usr/games");
         library.write("home/.config/retroarch/retroarch.cfg", "audio_driver = null\n");
         library.startLog();
     }
@@ -277,7 +275,6 @@ TEST_P(DebianEmulators, TheLinuxDefaultPlaysAGeneratedGameAndItsTimeLands) {
 }
 
 TEST(DebianPackages, EveryLinuxDefaultThatIsInstalledHereNamesItsPackage) {
-    qputenv("PATH", qgetenv("PATH") + ":/usr/games");
     const TestLibrary library;
     QStringList checked;
     for (const auto& [system, emulators] : JsonConfigService::loadSystems().systems) {

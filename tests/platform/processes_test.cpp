@@ -6,6 +6,8 @@
 #include "support/stub_emulator.h"
 #include "support/test_support.h"
 
+#include <QDir>
+
 namespace lb::test {
 namespace {
 
@@ -25,6 +27,24 @@ TEST(Processes, StartsProgramsAndReportsHowTheyEnded) {
     EXPECT_EQ(Processes::findExecutable("sh", Windows), "");
     EXPECT_EQ(Processes::findExecutable("not-a-program", Linux), "");
     EXPECT_EQ(Processes::findExecutable(sandbox.path(), Linux), "");
+}
+
+// Debian installs most emulators in /usr/games, which a session started without a desktop's PATH (a
+// display manager's, root's) lacks; a program of the same name on PATH still comes first.
+TEST(Processes, ABareNameIsFoundInTheGamesFolderAfterPath) {
+    const Sandbox sandbox;
+    const QStringList games = QDir("/usr/games").entryList(QDir::Files | QDir::Executable);
+    if (games.isEmpty())
+        GTEST_SKIP() << "no program in /usr/games";
+    const QString game = games.first();
+    QFile own(sandbox.write("bin/" + game, "#!/bin/sh\n"));
+    own.setPermissions(own.permissions() | QFile::ExeOwner);
+
+    qputenv("PATH", "/usr/bin:/bin");
+    EXPECT_EQ(Processes::findExecutable(game, Linux), "/usr/games/" + game);
+    EXPECT_EQ(Processes::findExecutable(game, Windows), "");
+    qputenv("PATH", sandbox.path("bin").toUtf8() + ":/usr/bin:/bin");
+    EXPECT_EQ(Processes::findExecutable(game, Linux), own.fileName());
 }
 
 TEST(Processes, KeepTheLastLinesThatAProgramPrintsAndNoFileOfThem) {
