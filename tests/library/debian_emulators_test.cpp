@@ -274,6 +274,20 @@ TEST_P(DebianEmulators, TheLinuxDefaultPlaysAGeneratedGameAndItsTimeLands) {
     service.endGameSession();
 }
 
+// DOSBox takes the program only as its first argument: after the options it is ignored, and DOSBox waits
+// at its prompt, which looks like play. A program that returns at once tells the two apart.
+TEST_F(DebianEmulators, DosBoxRunsTheProgramItIsGivenAndEndsWithIt) {
+    const SystemModel system = SqliteService::getSystemByFolderName("dos");
+    const GameModel scanned = scannedGame({"dos", "RETURN.COM", [] { return QByteArray::fromHex("c3"); }});
+
+    QCoro::Task<GameLaunchResult> launching = service.launchGame(&caller, system, scanned);
+    ASSERT_TRUE(advanceUntil([&] { return launching.isReady(); }, 100ms, 60s));
+    const GameLaunchResult result = await(std::move(launching));
+    ASSERT_TRUE(result.success) << result.title << ": " << result.message;
+    EXPECT_TRUE(waitUntil([&] { return processesWith(romPath).isEmpty(); }, 30s)) << library.log();
+    service.endGameSession();
+}
+
 TEST(DebianPackages, EveryLinuxDefaultThatIsInstalledHereNamesItsPackage) {
     const TestLibrary library;
     QStringList checked;
