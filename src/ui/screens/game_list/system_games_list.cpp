@@ -15,8 +15,12 @@
 namespace lb {
 namespace {
 
-/// Most lists are there at once, and a loading panel that only flashed by would look like a fault.
-constexpr Milliseconds kLoadingPanelDelay = 300ms;
+/// Up to this many games are read and drawn within a few frames, and a loading panel that only flashed by
+/// would look like a fault. A longer list shows its panel at once, so that the key that opened it answers.
+constexpr int kGamesShownAtOnce = 10'000;
+/// A short list that is slow all the same, as on a busy disk, still changes the screen before the key
+/// seems lost.
+constexpr Milliseconds kLoadingPanelDelay = 60ms;
 
 void logLoaded(const GameListModel& model) {
     LoggerService::i(QString("SystemGamesList: Loaded %1 games for ").arg(model.count()) +
@@ -109,6 +113,14 @@ QCoro::Task<> SystemGamesList::loadGames() {
 }
 
 void SystemGamesList::expectGames() {
+    const int expected = model.system().folderName == u"favorites"
+                             ? SqliteDatabaseProvider::instance().totalFavorites()
+                             : model.system().romCount;
+    if (expected > kGamesShownAtOnce) {
+        loadingPanelDelay.stop();
+        setPreparing(false);
+        return;
+    }
     setPreparing(true);
     loadingPanelDelay.once(kLoadingPanelDelay, [this] { setPreparing(false); });
 }
