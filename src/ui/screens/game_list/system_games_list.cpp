@@ -22,6 +22,15 @@ constexpr int kGamesShownAtOnce = 10'000;
 /// seems lost.
 constexpr Milliseconds kLoadingPanelDelay = 60ms;
 
+/// What the system's card says, whoever made the page.
+int expectedCount(const SystemModel& system) {
+    if (system.folderName == u"all")
+        return SqliteConfigProvider::instance().totalGames();
+    if (system.folderName == u"favorites")
+        return SqliteDatabaseProvider::instance().totalFavorites();
+    return system.romCount;
+}
+
 void logLoaded(const GameListModel& model) {
     LoggerService::i(QString("SystemGamesList: Loaded %1 games for ").arg(model.count()) +
                      model.system().folderName);
@@ -113,10 +122,7 @@ QCoro::Task<> SystemGamesList::loadGames() {
 }
 
 void SystemGamesList::expectGames() {
-    const int expected = model.system().folderName == u"favorites"
-                             ? SqliteDatabaseProvider::instance().totalFavorites()
-                             : model.system().romCount;
-    if (expected > kGamesShownAtOnce) {
+    if (expectedCount(model.system()) > kGamesShownAtOnce) {
         loadingPanelDelay.stop();
         setPreparing(false);
         return;
