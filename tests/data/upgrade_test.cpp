@@ -38,7 +38,8 @@ struct Upgrade : testing::Test, TestLibrary {
     static QStringList columnsAndIndexes() {
         return texts(R"(
             SELECT t.name || '.' || c.name FROM sqlite_master t, pragma_table_info(t.name) c
-            UNION SELECT name || ' on ' || tbl_name FROM sqlite_master WHERE type = 'index' AND sql NOT NULL)");
+            UNION SELECT name || ' on ' || tbl_name FROM sqlite_master
+            WHERE type IN ('index', 'trigger') AND sql NOT NULL)");
     }
 
     /// Every row of every table, but for the time stamps.
@@ -71,18 +72,20 @@ TEST_P(UpgradeFrom, EndsWithEveryColumnAndIndexOfANewDatabase) {
     const QStringList upgraded = columnsAndIndexes();
     for (const QString& each : ofNewDatabase)
         EXPECT_TRUE(upgraded.contains(each)) << each;
-    EXPECT_EQ(storedVersion(), 93);
+    EXPECT_EQ(storedVersion(), 94);
     EXPECT_THAT(texts("PRAGMA foreign_keys"), ElementsAre("1"));
     EXPECT_THAT(texts("PRAGMA foreign_key_check"), IsEmpty());
-    EXPECT_EQ(log().count("Executing migration to version "), 93 - GetParam());
+    EXPECT_EQ(log().count("Executing migration to version "), 94 - GetParam());
     EXPECT_FALSE(log().contains("Error in migration")) << log();
 
     db().insert("user_system_settings", {{"app_system_id", "nes"}}, ConflictAlgorithm::replace);
     EXPECT_EQ(count("user_system_settings WHERE app_system_id = 'nes' AND hide_extension AND "
                     "hide_parentheses AND hide_brackets"),
               1);
+    const int nesGames = count("user_roms WHERE app_system_id = 'nes'");
     db().remove("app_systems", "id = 'nes'");
-    EXPECT_EQ(count("user_roms"), 0);
+    EXPECT_EQ(count("user_roms WHERE app_system_id = 'nes'"), 0);
+    EXPECT_EQ(count("user_kept_games WHERE app_system_id = 'nes'"), nesGames);
 }
 
 TEST_P(UpgradeFrom, KeepsTheUsersDataAndThenScansAndLists) {
@@ -128,7 +131,7 @@ TEST_F(Upgrade, AFailedStepIsUndoneAndTheNextOpeningEndsTheSame) {
     // A view takes a name that the step needs, mostly after it has done part of its work.
     const std::pair<QString, int> faults[] = {
         {"user_roms_new", 7},    {"user_config_new", 23},       {"app_emulators_new", 43},
-        {"app_systems_new", 47}, {"idx_user_roms_ra_hash", 92},
+        {"app_systems_new", 47}, {"idx_user_roms_ra_hash", 93}, {"user_kept_games", 93},
     };
     for (const auto& [name, lastGoodVersion] : faults) {
         SCOPED_TRACE(name);
@@ -168,7 +171,7 @@ TEST_F(Upgrade, ARecentFileThatLostItsVersionKeepsEverything) {
 
     install(92, romFolder + "PRAGMA user_version = 0");
     EXPECT_EQ(contents(), rows);
-    EXPECT_EQ(storedVersion(), 93);
+    EXPECT_EQ(storedVersion(), 94);
 }
 
 TEST_F(Upgrade, EmulatorPathsAndChoicesFollowTheirIdentifiers) {
@@ -200,7 +203,7 @@ TEST_F(Upgrade, LegacyRomFoldersResetTheSetupAndAFailedResetIsNotFatal) {
                     "CREATE TRIGGER fault BEFORE UPDATE ON user_config BEGIN SELECT RAISE(ABORT, 'no'); END");
     startLog();
     EXPECT_EQ(foldersAndSetup(), std::pair(2, 1));
-    EXPECT_EQ(storedVersion(), 93);
+    EXPECT_EQ(storedVersion(), 94);
     EXPECT_TRUE(log().contains("Error during v53 detection: "));
 }
 
@@ -244,7 +247,7 @@ TEST_F(Upgrade, FindsTheRowsThatAnOlderReleaseLeftAsideInAnInterruptedRebuild) {
 
         install(version, alteration);
         EXPECT_EQ(contents(), rows);
-        EXPECT_EQ(storedVersion(), 93);
+        EXPECT_EQ(storedVersion(), 94);
     }
 }
 
