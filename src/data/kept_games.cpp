@@ -1,10 +1,14 @@
 #include "data/kept_games.h"
 
+#include <array>
+
 namespace lb::KeptGames {
 namespace {
 
 // Triggers rather than calls, so that no road that deletes a game can forget to keep it: a cascade from
 // `app_systems` runs no code of ours. Neither table refers to another, so no cascade reaches them.
+// Giving back is a call of the scan instead, since a trigger on every insert would slow a first scan by
+// a sixth.
 constexpr auto kTablesAndTriggers = R"sql(
 CREATE TABLE IF NOT EXISTS user_kept_games (
     rom_path TEXT PRIMARY KEY COLLATE NOCASE,
@@ -81,64 +85,85 @@ BEGIN
             OLD.updated_at);
 END;
 
--- Both lookups go by primary key, so that a scan of new games pays next to nothing for this.
-CREATE TRIGGER IF NOT EXISTS user_roms_give_back AFTER INSERT ON user_roms
-WHEN EXISTS (SELECT 1 FROM user_kept_games WHERE rom_path = NEW.rom_path)
-    OR EXISTS (SELECT 1 FROM user_kept_screenscraper_metadata
-               WHERE app_system_id = NEW.app_system_id AND filename = NEW.filename)
-BEGIN
-    -- Metadata comes back under the name that the file has now, which may differ in case.
+)sql";
+
+// Each statement finds nothing to do unless something of the game was kept. The first ones take the game's
+// path, system and file name, the others only its path.
+constexpr std::array kGiveBackByName{
+    // Metadata comes back under the name that the file has now, which may differ in case.
+    R"sql(
     INSERT OR IGNORE INTO user_screenscraper_metadata
         (app_system_id, filename, id_ra, real_name, description_en, description_es, description_fr,
          description_de, description_it, description_pt, rating, release_date, developer, publisher, genre,
          players, is_fully_scraped, updated_at)
-    SELECT NEW.app_system_id, NEW.filename, id_ra, real_name, description_en, description_es, description_fr,
-           description_de, description_it, description_pt, rating, release_date, developer, publisher, genre,
-           players, is_fully_scraped, updated_at
-    FROM user_kept_screenscraper_metadata WHERE app_system_id = NEW.app_system_id AND filename = NEW.filename;
-    DELETE FROM user_kept_screenscraper_metadata
-    WHERE app_system_id = NEW.app_system_id AND filename = NEW.filename;
-
-    -- A file renamed in case only left its metadata under the old name, which no game uses any more.
-    UPDATE user_screenscraper_metadata SET filename = NEW.filename
-    WHERE app_system_id = NEW.app_system_id
-        AND filename = (SELECT filename FROM user_kept_games
-                        WHERE rom_path = NEW.rom_path AND app_system_id = NEW.app_system_id)
-        AND NOT EXISTS (SELECT 1 FROM user_screenscraper_metadata
-                        WHERE app_system_id = NEW.app_system_id AND filename = NEW.filename)
+    SELECT ?2, ?3, id_ra, real_name, description_en, description_es, description_fr, description_de,
+           description_it, description_pt, rating, release_date, developer, publisher, genre, players,
+           is_fully_scraped, updated_at
+    FROM user_kept_screenscraper_metadata WHERE app_system_id = ?2 AND filename = ?3)sql",
+    R"sql(
+    DELETE FROM user_kept_screenscraper_metadata WHERE app_system_id = ?2 AND filename = ?3)sql",
+    // A file renamed in case only left its metadata under the old name, which no game uses any more.
+    R"sql(
+    UPDATE user_screenscraper_metadata SET filename = ?3
+    WHERE app_system_id = ?2
+        AND filename = (SELECT filename FROM user_kept_games WHERE rom_path = ?1 AND app_system_id = ?2)
+        AND NOT EXISTS (SELECT 1 FROM user_screenscraper_metadata WHERE app_system_id = ?2 AND filename = ?3)
         AND NOT EXISTS (SELECT 1 FROM user_roms
-                        WHERE app_system_id = NEW.app_system_id
-                            AND filename = user_screenscraper_metadata.filename);
+                        WHERE app_system_id = ?2 AND filename = user_screenscraper_metadata.filename))sql",
+};
 
+constexpr std::array kGiveBackByPath{
+    R"sql(
     UPDATE user_roms
     SET (app_alternative_emulators_id, virtual_folder_name, ra_hash, ss_hash, id_ra, is_favorite, play_time,
          last_played, cloud_sync_enabled, title_id, title_name, description, year, developer, publisher, genre,
          players, box2d_aspect_ratio, created_at) =
-        (SELECT app_alternative_emulators_id, virtual_folder_name, ra_hash, ss_hash, id_ra, is_favorite,
-                play_time, last_played, cloud_sync_enabled, COALESCE(NEW.title_id, title_id),
-                COALESCE(NEW.title_name, title_name), description, year, developer, publisher, genre, players,
-                box2d_aspect_ratio, created_at
-         FROM user_kept_games WHERE rom_path = NEW.rom_path)
-    WHERE rowid = NEW.rowid AND EXISTS (SELECT 1 FROM user_kept_games WHERE rom_path = NEW.rom_path);
-
-    -- An emulator of another system, or one that the catalogue no longer has, would not start the game.
+        (SELECT k.app_alternative_emulators_id, k.virtual_folder_name, k.ra_hash, k.ss_hash, k.id_ra,
+                k.is_favorite, k.play_time, k.last_played, k.cloud_sync_enabled,
+                COALESCE(user_roms.title_id, k.title_id), COALESCE(user_roms.title_name, k.title_name),
+                k.description, k.year, k.developer, k.publisher, k.genre, k.players, k.box2d_aspect_ratio,
+                k.created_at
+         FROM user_kept_games k WHERE k.rom_path = ?1)
+    WHERE rom_path = ?1 AND EXISTS (SELECT 1 FROM user_kept_games WHERE rom_path = ?1))sql",
+    // An emulator of another system, or one that the catalogue no longer has, would not start the game.
+    R"sql(
     UPDATE user_roms
     SET (app_emulator_unique_id, app_emulator_os_id) =
-        (SELECT app_emulator_unique_id, app_emulator_os_id FROM user_kept_games WHERE rom_path = NEW.rom_path)
-    WHERE rowid = NEW.rowid
+        (SELECT app_emulator_unique_id, app_emulator_os_id FROM user_kept_games WHERE rom_path = ?1)
+    WHERE rom_path = ?1
         AND EXISTS (SELECT 1 FROM user_kept_games k
                     JOIN app_emulators e
                         ON e.os_id = k.app_emulator_os_id AND e.unique_identifier = k.app_emulator_unique_id
-                    WHERE k.rom_path = NEW.rom_path AND k.app_system_id = NEW.app_system_id);
-
-    DELETE FROM user_kept_games WHERE rom_path = NEW.rom_path;
-END;
-)sql";
+                    WHERE k.rom_path = ?1 AND k.app_system_id = user_roms.app_system_id))sql",
+    R"sql(
+    DELETE FROM user_kept_games WHERE rom_path = ?1)sql",
+};
 
 } // namespace
 
 void create(DatabaseAdapter& db) {
     db.execute(kTablesAndTriggers);
+}
+
+bool anyKept(const DatabaseAdapter& db) {
+    return db
+        .queryValue("SELECT EXISTS (SELECT 1 FROM user_kept_games) OR "
+                    "EXISTS (SELECT 1 FROM user_kept_screenscraper_metadata)")
+        .toBool();
+}
+
+GiveBack::GiveBack(const DatabaseAdapter& db) {
+    for (const char* sql : kGiveBackByName)
+        byName.push_back(db.prepare(sql));
+    for (const char* sql : kGiveBackByPath)
+        byPath.push_back(db.prepare(sql));
+}
+
+void GiveBack::run(const QString& romPath, const QString& systemId, const QString& filename) {
+    for (Statement& statement : byName)
+        statement.run(romPath, systemId, filename);
+    for (Statement& statement : byPath)
+        statement.run(romPath);
 }
 
 void forget(DatabaseAdapter& db, const QString& systemId, const QString& filename, const QString& romPath) {

@@ -2,6 +2,7 @@
 
 #include "data/game_lists.h"
 #include "data/game_rows.h"
+#include "data/kept_games.h"
 #include "data/rom_scan.h"
 #include "data/system_catalogue.h"
 #include "support/child_process.h"
@@ -21,8 +22,8 @@ constexpr auto kCore = R"({"name": "a", "unique_id": "toy.ra.a", "default_core":
 constexpr auto kMade = "1 3600 '2026-12-24 18:00:00' 'toy.ra.a' 3 0 'abc' 'Own words' '640/896' "
                        "'2020-01-01 00:00:00' 'Loved Game' 'Words' 1";
 
-struct KeptGames : testing::Test, TestLibrary {
-    KeptGames() {
+struct ComingBack : testing::Test, TestLibrary {
+    ComingBack() {
         defineToy();
         reopen();
         game = addGame("toy", "Loved.toy",
@@ -72,7 +73,7 @@ struct KeptGames : testing::Test, TestLibrary {
     const QString lowerCase = roms("toy/loved.toy");
 };
 
-TEST_F(KeptGames, AGameThatLeavesTheListComesBackWithAllOfItAcrossRestarts) {
+TEST_F(ComingBack, AGameThatLeavesTheListComesBackWithAllOfItAcrossRestarts) {
     struct Road {
         const char* name;
         std::function<void()> leave;
@@ -110,7 +111,7 @@ TEST_F(KeptGames, AGameThatLeavesTheListComesBackWithAllOfItAcrossRestarts) {
     }
 }
 
-TEST_F(KeptGames, AFileRenamedInCaseOnlyIsTheSameGame) {
+TEST_F(ComingBack, AFileRenamedInCaseOnlyIsTheSameGame) {
     QFile::rename(game, lowerCase);
     scan();
     EXPECT_THAT(made(), ElementsAre(kMade));
@@ -119,7 +120,7 @@ TEST_F(KeptGames, AFileRenamedInCaseOnlyIsTheSameGame) {
     EXPECT_THAT(texts("SELECT filename FROM user_screenscraper_metadata"), ElementsAre("loved.toy"));
 }
 
-TEST_F(KeptGames, AGameThatThePlayerDeletesComesBackAsNew) {
+TEST_F(ComingBack, AGameThatThePlayerDeletesComesBackAsNew) {
     SqliteService::deleteGame("toy", "Loved.toy", game);
     QFile::remove(game);
     reopen();
@@ -129,7 +130,7 @@ TEST_F(KeptGames, AGameThatThePlayerDeletesComesBackAsNew) {
     EXPECT_EQ(count("user_screenscraper_metadata") + count("user_kept_games"), 0);
 }
 
-TEST_F(KeptGames, AProcessKilledAtAnyStatementOfKeepingOrGivingBackLosesNothing) {
+TEST_F(ComingBack, AProcessKilledAtAnyStatementOfKeepingOrGivingBackLosesNothing) {
     const auto heldOnce = [&] {
         return db().queryValue(R"(SELECT COUNT(*) FROM (
             SELECT is_favorite, play_time FROM user_roms WHERE rom_path = ?1
@@ -143,9 +144,11 @@ TEST_F(KeptGames, AProcessKilledAtAnyStatementOfKeepingOrGivingBackLosesNothing)
         if (count("app_systems WHERE id = 'toy'") == 0)
             reopen();
         // As a scan would, but without the workers that a copy of this process would lack.
-        if (count("user_roms") == 0)
+        if (count("user_roms") == 0) {
             db().insert("user_roms",
                         {{"app_system_id", "toy"}, {"filename", "Loved.toy"}, {"rom_path", game}});
+            KeptGames::GiveBack(db()).run(game, "toy", "Loved.toy");
+        }
 
         finished = survivesInChild([&] {
             dieAfterStatements(statements);

@@ -90,58 +90,6 @@ BEGIN
             OLD.updated_at);
 END;
 
--- Both lookups go by primary key, so that a scan of new games pays next to nothing for this.
-CREATE TRIGGER IF NOT EXISTS user_roms_give_back AFTER INSERT ON user_roms
-WHEN EXISTS (SELECT 1 FROM user_kept_games WHERE rom_path = NEW.rom_path)
-    OR EXISTS (SELECT 1 FROM user_kept_screenscraper_metadata
-               WHERE app_system_id = NEW.app_system_id AND filename = NEW.filename)
-BEGIN
-    -- Metadata comes back under the name that the file has now, which may differ in case.
-    INSERT OR IGNORE INTO user_screenscraper_metadata
-        (app_system_id, filename, id_ra, real_name, description_en, description_es, description_fr,
-         description_de, description_it, description_pt, rating, release_date, developer, publisher, genre,
-         players, is_fully_scraped, updated_at)
-    SELECT NEW.app_system_id, NEW.filename, id_ra, real_name, description_en, description_es, description_fr,
-           description_de, description_it, description_pt, rating, release_date, developer, publisher, genre,
-           players, is_fully_scraped, updated_at
-    FROM user_kept_screenscraper_metadata WHERE app_system_id = NEW.app_system_id AND filename = NEW.filename;
-    DELETE FROM user_kept_screenscraper_metadata
-    WHERE app_system_id = NEW.app_system_id AND filename = NEW.filename;
-
-    -- A file renamed in case only left its metadata under the old name, which no game uses any more.
-    UPDATE user_screenscraper_metadata SET filename = NEW.filename
-    WHERE app_system_id = NEW.app_system_id
-        AND filename = (SELECT filename FROM user_kept_games
-                        WHERE rom_path = NEW.rom_path AND app_system_id = NEW.app_system_id)
-        AND NOT EXISTS (SELECT 1 FROM user_screenscraper_metadata
-                        WHERE app_system_id = NEW.app_system_id AND filename = NEW.filename)
-        AND NOT EXISTS (SELECT 1 FROM user_roms
-                        WHERE app_system_id = NEW.app_system_id
-                            AND filename = user_screenscraper_metadata.filename);
-
-    UPDATE user_roms
-    SET (app_alternative_emulators_id, virtual_folder_name, ra_hash, ss_hash, id_ra, is_favorite, play_time,
-         last_played, cloud_sync_enabled, title_id, title_name, description, year, developer, publisher, genre,
-         players, box2d_aspect_ratio, created_at) =
-        (SELECT app_alternative_emulators_id, virtual_folder_name, ra_hash, ss_hash, id_ra, is_favorite,
-                play_time, last_played, cloud_sync_enabled, COALESCE(NEW.title_id, title_id),
-                COALESCE(NEW.title_name, title_name), description, year, developer, publisher, genre, players,
-                box2d_aspect_ratio, created_at
-         FROM user_kept_games WHERE rom_path = NEW.rom_path)
-    WHERE rowid = NEW.rowid AND EXISTS (SELECT 1 FROM user_kept_games WHERE rom_path = NEW.rom_path);
-
-    -- An emulator of another system, or one that the catalogue no longer has, would not start the game.
-    UPDATE user_roms
-    SET (app_emulator_unique_id, app_emulator_os_id) =
-        (SELECT app_emulator_unique_id, app_emulator_os_id FROM user_kept_games WHERE rom_path = NEW.rom_path)
-    WHERE rowid = NEW.rowid
-        AND EXISTS (SELECT 1 FROM user_kept_games k
-                    JOIN app_emulators e
-                        ON e.os_id = k.app_emulator_os_id AND e.unique_identifier = k.app_emulator_unique_id
-                    WHERE k.rom_path = NEW.rom_path AND k.app_system_id = NEW.app_system_id);
-
-    DELETE FROM user_kept_games WHERE rom_path = NEW.rom_path;
-END;
 )sql";
 
 Action addSettings(const QStringList& definitions, ColumnLog log = kAddedTo) {
