@@ -4,7 +4,9 @@
 #include "data/user_config.h"
 #include "library/sqlite_config_provider.h"
 #include "support/journey/library_journey.h"
+#include "ui/screens/main/app_screen.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,48 +25,63 @@ protected:
         });
     }
 
-    /// A catalogue update of the shipped NES definition that lists only these extensions.
-    void updateNesExtensions(const QStringList& extensions) const {
+    /// Puts the shipped NES definition, changed, among the local ones.
+    void changeNesDefinition(const std::function<void(QJsonObject& system)>& change) const {
         QJsonObject definition =
             QJsonDocument::fromJson(readFile(sourcePath("assets/systems/nes.json"))).object();
         QJsonObject system = definition["system"].toObject();
-        system["extensions"] = QJsonArray::fromStringList(extensions);
+        change(system);
         definition["system"] = system;
         library.downloadDefinition("nes.json", QJsonDocument(definition).toJson());
     }
 
-    /// Every favourite with its seconds of play, in the order of their names without case.
-    [[nodiscard]] QStringList favouritesAndSeconds() const {
-        return library.texts("SELECT lower(filename) || ' ' || play_time FROM user_roms WHERE is_favorite "
-                             "ORDER BY lower(filename)");
+    /// Each game that the player loved or played, with its seconds of play and scraped title.
+    [[nodiscard]] QStringList made() const {
+        return library.texts(R"(
+            SELECT lower(filename) || ' ' || is_favorite || ' ' || play_time || ' ' || IFNULL(real_name, '-')
+            FROM user_roms LEFT JOIN user_screenscraper_metadata USING (app_system_id, filename)
+            WHERE is_favorite OR play_time > 0 ORDER BY lower(filename))");
     }
 };
 
-TEST_F(PlayerData, FavouritesAndPlayTimeOutliveARenameInCaseAndACatalogueChangeAndBack) {
-    scanLibrary();
-    library.db().execute(R"(UPDATE user_roms SET is_favorite = 1, play_time = 3600 + length(filename)
-                            WHERE filename IN ('Amber Quest.nes', 'Cinder Run.nes', 'Dune Racer.sfc'))");
+TEST_F(PlayerData, EveryFavouriteAndEverySecondOutliveDefinitionsDrivesRenamesCatalogueChangesAndAnUpgrade) {
+    for (const char* game : {"nes/Kick.nes", "nes/Run.nes", "snes/Dune Racer.sfc"})
+        library.writeRom(game);
+    library.installOldDatabase(52);
+    journey.start();
+    journey.waitForScreen<AppScreen>();
     SqliteService::saveUserConfig({{"scan_on_startup", 1}});
-    const QStringList loved{"amber quest.nes 3615", "cinder run.nes 3614", "dune racer.sfc 3614"};
-    ASSERT_EQ(favouritesAndSeconds(), loved);
-    start();
-
-    QFile::rename(library.roms("nes/Amber Quest.nes"), library.roms("nes/amber quest.nes"));
     restartAndScan();
-    EXPECT_EQ(favouritesAndSeconds(), loved);
-    EXPECT_EQ(library.count("user_roms"), 7);
+    const QStringList loved{"kick.nes 1 3600 Kick Off", "run.nes 0 60 -"};
+    EXPECT_EQ(made(), loved);
+    EXPECT_EQ(library.count("user_roms"), 3);
 
-    updateNesExtensions({"fds"});
+    changeNesDefinition([](QJsonObject& system) { system["id"] = "famicom"; });
+    restartAndScan();
+    EXPECT_EQ(made(), loved);
+    QFile::remove(library.userData("systems/nes.json"));
+
+    QDir().rename(library.roms("nes"), library.roms("nes drive"));
+    createFolder(library.roms("nes"));
+    restartAndScan();
+    EXPECT_EQ(made(), loved);
+    QDir().rmdir(library.roms("nes"));
+    QDir().rename(library.roms("nes drive"), library.roms("nes"));
+
+    QFile::rename(library.roms("nes/Kick.nes"), library.roms("nes/kick.nes"));
+    restartAndScan();
+    EXPECT_EQ(made(), loved);
+    EXPECT_EQ(library.count("user_roms"), 3);
+
+    changeNesDefinition([](QJsonObject& system) { system["extensions"] = QJsonArray{"fds"}; });
     restartAndScan();
     EXPECT_EQ(library.count("user_roms WHERE app_system_id = 'nes'"), 0);
-    EXPECT_EQ(favouritesAndSeconds(), QStringList{"dune racer.sfc 3614"});
-
     QFile::remove(library.userData("systems/nes.json"));
     restartAndScan();
-    EXPECT_EQ(favouritesAndSeconds(), loved);
-    EXPECT_EQ(library.count("user_roms"), 7);
+    EXPECT_EQ(made(), loved);
+    EXPECT_EQ(library.count("user_roms"), 3);
     journey.waitForText("FAVORITES");
-    journey.waitForText("7 Games");
+    journey.waitForText("3 Games");
 }
 
 } // namespace
