@@ -30,6 +30,14 @@ void recordRomPlayed(const QString& romPath) {
     updateByPath(romPath, {{"last_played", timestampNow()}});
 }
 
+QVariant getRomLastPlayed(const QString& romPath) {
+    return getDatabase().queryValue("SELECT last_played FROM user_roms WHERE rom_path = ?", {romPath});
+}
+
+void restoreRomLastPlayed(const QString& romPath, const QVariant& stored) {
+    updateByPath(romPath, {{"last_played", stored}});
+}
+
 void updatePlayTime(const QString& romPath, qint64 seconds) {
     getDatabase().rawUpdate(R"(UPDATE user_roms
                                SET play_time = IIF(typeof(play_time) = 'integer', play_time, 0) + ?, last_played = ?

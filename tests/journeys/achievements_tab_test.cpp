@@ -7,6 +7,9 @@
 namespace lb::test {
 namespace {
 
+constexpr auto kForTheRun =
+    "Without a keyring on this system, you stay signed in only until Lanternbay closes.";
+
 class AchievementsTab : public LibraryJourney {
 protected:
     void startOnTab() {
@@ -67,6 +70,20 @@ TEST_F(AchievementsTab, ConnectsStaysConnectedAndDisconnects) {
     journey.waitForLayer("achievements_login");
     EXPECT_TRUE(journey.secrets.secrets.isEmpty());
     EXPECT_FALSE(library.log().contains("k3y"));
+}
+
+TEST_F(AchievementsTab, WithoutAKeyringTheFormAndTheDashboardSayThatTheSignInLastsForTheRun) {
+    startOnTab();
+    journey.waitForLayer("achievements_login");
+    EXPECT_FALSE(journey.showsText(kForTheRun));
+
+    restartWithoutKeyring("achievements");
+    journey.waitForText(kForTheRun);
+    journey.review("achievements_login_for_the_run");
+    signInOnForm("Mira", "k3y+Secret ");
+    journey.waitForText("Sunken Vault");
+    EXPECT_TRUE(journey.showsText(kForTheRun));
+    journey.review("achievements_dashboard_for_the_run");
 }
 
 TEST_F(AchievementsTab, StartsWithoutWaitingAndRecoversFromAnOutage) {

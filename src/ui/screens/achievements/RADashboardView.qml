@@ -61,6 +61,15 @@ Item {
             }
         }
     }
+    SignInMessage {
+        id: lifetime
+
+        accent: Theme.orange
+        text: view.page.lifetimeNote
+        width: heading.width
+        x: heading.x
+        y: heading.y + heading.height
+    }
     EmptyState {
         anchors.centerIn: body
         icon: view.page.overview.busy ? "emoji_events" : "wifi_off"
@@ -74,7 +83,7 @@ Item {
         visible: view.page.overview.connected
         width: heading.width
         x: heading.x
-        y: heading.y + heading.height + 2 * Theme.u
+        y: (lifetime.visible ? lifetime.y + lifetime.height : heading.y + heading.height) + 2 * Theme.u
 
         RAProfileBanner {
             id: banner

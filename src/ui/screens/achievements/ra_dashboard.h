@@ -3,6 +3,7 @@
 #include "ui/screens/achievements/ra_entry.h"
 #include "ui/widgets/list_model.h"
 #include "ui/widgets/screen.h"
+#include "ui/widgets/sign_in_lifetime.h"
 
 #include <QCoroTask>
 
@@ -51,6 +52,8 @@ class RADashboard : public lb::Screen {
     Q_PROPERTY(QAbstractItemModel* awards READ awardsModel CONSTANT)
     Q_PROPERTY(Zone zone MEMBER zone NOTIFY focusChanged)
     Q_PROPERTY(int row MEMBER row NOTIFY focusChanged)
+    /// Empty unless a sign-in lasts only until the program closes.
+    Q_PROPERTY(QString lifetimeNote MEMBER lifetimeNote CONSTANT)
 
 public:
     /// Where the focus is: on one of the two buttons at the top, or on a `row` of a list.
@@ -86,6 +89,7 @@ private:
     ListModel<RAEntry> awards;
     Zone zone = RefreshButton;
     int row = 0;
+    QString lifetimeNote = signInLifetimeNote();
 };
 
 } // namespace lb
