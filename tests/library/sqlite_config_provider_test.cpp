@@ -48,8 +48,7 @@ TEST_F(ConfigProvider, SettingsAreClampedAppliedAndKeptAcrossARestart) {
     EXPECT_EQ(provider->config().fanartDimLevel, 0);
     EXPECT_FALSE(provider->config().videoSound);
 
-    ConfigModel expected = provider->config();
-    expected.gameCarouselCardStyle = "fanart";
+    const ConfigModel expected = provider->config();
     restart();
     EXPECT_TRUE(provider->config() == expected);
 }

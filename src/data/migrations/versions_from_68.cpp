@@ -14,7 +14,7 @@ constexpr auto kSystemGridColumns = "system_grid_columns TEXT DEFAULT 'M'";
 constexpr auto kGameGridColumns = "game_grid_columns TEXT DEFAULT 'M'";
 
 // Copied, not shared: a step spells out the tables and triggers as they were at its version.
-constexpr auto kKeptGamesAt94 = R"sql(
+constexpr auto kKeptGamesAt95 = R"sql(
 CREATE TABLE IF NOT EXISTS user_kept_games (
     rom_path TEXT PRIMARY KEY COLLATE NOCASE,
     app_system_id TEXT NOT NULL,
@@ -182,8 +182,11 @@ QList<Migration> versionsFrom68() {
         {93, "Adding is_default_core to app_emulators",
          addColumns("app_emulators", {"is_default_core INTEGER NOT NULL DEFAULT 0"},
                     {"Column {column} added via v93", kAlreadyExists})},
-        {94, "Keeping what the player made about games that leave the list",
-         runSql(kKeptGamesAt94, "Migration v94: user_kept_games and its triggers created"), "completed"},
+        {94, "Adding game_carousel_card_style to user_config",
+         addSettings({"game_carousel_card_style TEXT DEFAULT 'fanart'"},
+                     {"Column {column} added via v94", kAlreadyExists})},
+        {95, "Keeping what the player made about games that leave the list",
+         runSql(kKeptGamesAt95, "Migration v95: user_kept_games and its triggers created"), "completed"},
     };
 }
 
