@@ -212,6 +212,24 @@ TEST_F(ConfigProvider, RemovingAFolderSparesAnotherInsideIt) {
     EXPECT_EQ(count("user_roms"), 0);
 }
 
+TEST_F(ConfigProvider, AFolderAddedAgainGivesBackItsGamesWithWhatThePlayerMade) {
+    const QString game = addGame("nes", "Loved.nes", {{"is_favorite", 1}, {"play_time", 3600}});
+    await(provider->addRomFolder(roms()));
+    const auto made = [] {
+        return texts("SELECT filename || ' ' || is_favorite || ' ' || play_time FROM user_roms");
+    };
+
+    await(provider->removeRomFolder(roms()));
+    EXPECT_THAT(made(), IsEmpty());
+    EXPECT_THAT(detected(), IsEmpty());
+
+    reopen();
+    restart();
+    await(provider->addRomFolder(roms()));
+    EXPECT_THAT(made(), ElementsAre("Loved.nes 1 3600"));
+    EXPECT_THAT(detected(), testing::IsSupersetOf({"favorites", "nes"}));
+}
+
 TEST_F(ConfigProvider, AFolderRemovedDuringItsScanLeavesNoGames) {
     writeRom("nes/a.nes");
     auto adding = provider->addRomFolder(roms());
