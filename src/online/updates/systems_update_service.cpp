@@ -276,8 +276,13 @@ QCoro::Task<Downloads> downloadDefinitions(QStringList names, Digests digests, D
             const QString path = "/systems/" + QString::fromLatin1(QUrl::toPercentEncoding(name));
             const HttpRequest request{.url = BuildSettings::address(kRepositorySetting, path), .stop = stop};
             const HttpResponse response = co_await HttpClient::send(request);
-            if (response.failure == HttpFailure::timedOut || stop.stop_requested())
+            if (stop.stop_requested())
                 co_return Downloads{.stalled = true};
+            if (response.failure == HttpFailure::timedOut) {
+                // The dialog can say only that the update failed; this is where to learn which file held it.
+                warn("error downloading " + name + ": " + response.error + "; nothing is stored");
+                co_return Downloads{.stalled = true};
+            }
             if (const std::optional<QByteArray> text = definitionIn(name, response, digests[name]))
                 downloads.definitions.insert(name, *text);
             else

@@ -276,8 +276,12 @@ TEST_F(SystemsUpdate, ADripEndsAtTheDeadlineAndAStopAtOnceAndBothStoreNothing) {
     server.on("GET /raw/systems/slow.json", Reply{.body = UpdateServer::definition("slow"), .pace = 100ms});
     QElapsedTimer held;
     held.start();
+    const qsizetype logged = library.log().size();
     EXPECT_EQ(await(update()).outcome, SystemsUpdateResult::Outcome::failed);
     EXPECT_LT(held.elapsed(), 3000);
+    // The player is told only that the update failed; the log says which file held it up, and how.
+    const QString said = library.log().mid(logged);
+    EXPECT_TRUE(said.contains("slow.json") && said.contains("timed out")) << said.toStdString();
 
     server.on("GET /raw/systems/slow.json", Reply{.delivery = Reply::Delivery::held});
     std::stop_source stop;
