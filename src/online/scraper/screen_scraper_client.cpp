@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QTimeZone>
 
 namespace lb {
 namespace {
@@ -28,7 +29,6 @@ constexpr Refusal kRefusals[] = {
     {423, "API totalement", "The service is closed"},
     {426, "blacklist", "The service has banned this version of the application"},
     {429, nullptr, "Too many requests", true},
-    {430, "Votre quota de scrape", "The daily request limit is reached"},
     {431, nullptr, "The daily limit of unknown games is reached"},
 };
 
@@ -41,6 +41,8 @@ QString passingFailure(const HttpResponse& response) {
             throw Error("The service refused the application's developer account");
         throw ScraperLoginRefused();
     }
+    if (response.status == 430 || response.body.contains("Votre quota de scrape"))
+        throw ScraperQuotaSpent();
     for (const Refusal& refusal : kRefusals) {
         if (response.status != refusal.status && !(refusal.phrase && response.body.contains(refusal.phrase)))
             continue;
@@ -52,6 +54,14 @@ QString passingFailure(const HttpResponse& response) {
 }
 
 } // namespace
+
+QDateTime nextQuotaReset(const QDateTime& now) {
+    QTimeZone paris("Europe/Paris");
+    if (!paris.isValid()) // A system without time zone data: Paris in winter.
+        paris = QTimeZone(3600);
+    const QDate today = now.toTimeZone(paris).date();
+    return QDateTime(today.addDays(1), QTime(0, 0), paris);
+}
 
 QCoro::Task<ScraperAccount> ScreenScraperClient::fetchAccount() const {
     const Query none;

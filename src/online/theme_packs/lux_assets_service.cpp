@@ -82,7 +82,15 @@ QCoro::Task<bool> downloadAndCacheAsset(QString folder, QString path, std::stop_
 
 } // namespace
 
+bool hasRepository() {
+    return !BuildSettings::value(LuxAssetsTheme::kRepositorySetting).isEmpty();
+}
+
 QCoro::Task<QList<LuxAssetsTheme>> fetchThemes() {
+    if (!hasRepository()) {
+        LoggerService::i("No theme pack repository is configured, so no theme packs are offered");
+        co_return {};
+    }
     const QUrl address = BuildSettings::address(LuxAssetsTheme::kRepositorySetting, "/manifest.json");
     const HttpResponse response = co_await HttpClient::get(address);
     QList<LuxAssetsTheme> themes;

@@ -119,6 +119,7 @@ Item {
             icon: "calendar_month"
             notice: view.page.overview.weeklyNotice
             title: qsTrId("aotw")
+            visible: view.page.overview.hasWeekly
             width: games.width
             y: games.y
 
@@ -165,7 +166,7 @@ Item {
             notice: view.page.overview.awardsNotice
             title: qsTrId("ra_awards")
             width: games.width
-            y: weekly.y + weekly.height + view.gap
+            y: weekly.visible ? weekly.y + weekly.height + view.gap : games.y
 
             RAEntryList {
                 accent: Theme.orange

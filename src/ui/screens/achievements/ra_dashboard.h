@@ -19,6 +19,7 @@ struct RAOverview {
     Q_PROPERTY(int points MEMBER points CONSTANT)
     Q_PROPERTY(int contributions MEMBER contributions CONSTANT)
     Q_PROPERTY(int awardCount MEMBER awardCount CONSTANT)
+    Q_PROPERTY(bool hasWeekly MEMBER hasWeekly CONSTANT)
     Q_PROPERTY(lb::RAEntry weekly MEMBER weekly CONSTANT)
     Q_PROPERTY(int weeklyUnlocks MEMBER weeklyUnlocks CONSTANT)
     Q_PROPERTY(int weeklyPlayers MEMBER weeklyPlayers CONSTANT)
@@ -33,6 +34,8 @@ public:
     int points = 0;
     int contributions = 0;
     int awardCount = 0;
+    /// False in a week that has no achievement, which leaves out its section.
+    bool hasWeekly = true;
     RAEntry weekly;
     int weeklyUnlocks = 0;
     int weeklyPlayers = 0;
