@@ -2,6 +2,7 @@
 
 #include "base/logger_service.h"
 #include "data/game_rows.h"
+#include "data/kept_games.h"
 #include "data/rom_listing.h"
 #include "data/system_catalogue.h"
 #include "data/title_ids.h"
@@ -34,6 +35,8 @@ struct ScanPlan {
     QList<RomEntry> games;
     /// The stored paths of files that are gone.
     QStringList orphans;
+    /// Found games new to the table, which may get back what was kept of them.
+    QSet<QString> returning;
 };
 
 /// All the reading of a scan. Runs on a worker.
@@ -58,11 +61,21 @@ ScanPlan planScan(DatabaseAdapter& db, const QString& systemId, const RomSearch&
         found.insert(game.path);
     }
 
-    QStringList orphans =
+    const QStringList stored =
         db.prepare("SELECT rom_path FROM user_roms WHERE app_system_id = ?").bind(systemId).texts();
+    QStringList orphans = stored;
     orphans.removeIf(
         [&](const QString& path) { return found.contains(path) || isInAnyFolder(path, unavailableFolders); });
-    return {games, orphans};
+
+    // A rescan that finds what it found before, and a first scan, have nothing to give back.
+    QSet<QString> returning;
+    if (!orphans.isEmpty() || KeptGames::anyKept(db)) {
+        const QSet<QString> storedPaths(stored.begin(), stored.end());
+        for (const RomEntry& game : std::as_const(games))
+            if (!storedPaths.contains(game.path))
+                returning.insert(game.path);
+    }
+    return {games, orphans, returning};
 }
 
 size_t calculateOptimalBatchSize(size_t gameCount) {
@@ -71,16 +84,22 @@ size_t calculateOptimalBatchSize(size_t gameCount) {
 
 /// Writes whole batches for one slice of time, and gives the games that are left.
 std::span<const RomEntry> insertSome(const QString& systemId, std::span<const RomEntry> games,
-                                     size_t batchSize) {
+                                     size_t batchSize, const QSet<QString>& returning) {
     DatabaseAdapter& db = SqliteService::getDatabase();
     db.execute(kLongJournal);
     Statement insert = db.prepare(kInsertRom);
+    std::optional<KeptGames::GiveBack> giveBack;
+    if (!returning.isEmpty())
+        giveBack.emplace(db);
     const QDeadlineTimer slice(kWriteSlice, Qt::PreciseTimer);
     do {
         const auto batch = games.first(std::min(batchSize, games.size()));
         db.transaction([&] {
-            for (const RomEntry& game : batch)
+            for (const RomEntry& game : batch) {
                 insert.run(systemId, game.filename, game.path, game.titleId, game.titleName);
+                if (giveBack && returning.contains(game.path))
+                    giveBack->run(game.path, systemId, game.filename);
+            }
         });
         games = games.subspan(batch.size());
     } while (!games.empty() && !slice.hasExpired());
@@ -107,7 +126,7 @@ QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
 
     const size_t batchSize = calculateOptimalBatchSize(plan.games.size());
     for (std::span<const RomEntry> left = plan.games; !left.empty();) {
-        left = insertSome(systemId, left, batchSize);
+        left = insertSome(systemId, left, batchSize, plan.returning);
         co_await Clock::delay(0ms);
         throwIfScanStopped(request.stop);
     }
