@@ -68,5 +68,56 @@ TEST_F(Startup, StillScreen) {
            kWatched.count(), 0.02);
 }
 
+
+/// The application on 50,000 games with the scan at its start, as shipped.
+class StartupScan : public testing::Test {
+protected:
+    StartupScan() {
+        SqliteConfigProvider provider;
+        provider.initialize();
+        QCoro::waitFor(provider.addRomFolder(library.roms(), false));
+        SqliteService::closeDatabase();
+        WatchedProgram(WatchedProgram::bareWindow()).waitUntilStill();
+    }
+
+    /// Until the last change before a still second, less the pauses between two systems.
+    static double timeToReady(WatchedProgram& program) {
+        program.waitUntilStill();
+        const Milliseconds pauses = SqliteConfigProvider::kPauseBetweenSystems * (LargeLibrary::kSystems - 1);
+        return program.lastFrameTime() - static_cast<double>(pauses.count());
+    }
+
+    const LargeLibrary library;
+    const QString application = WatchedProgram::installApplication(library);
+};
+
+TEST_F(StartupScan, FiftyThousandGames) {
+    std::vector<double> bare, first, second, drawing, gaps;
+    for (int round = 0; round < kRounds; ++round) {
+        bare.push_back(WatchedProgram(WatchedProgram::bareWindow()).firstFrameTime());
+        LargeLibrary::forgetRows();
+        SqliteService::closeDatabase();
+        {
+            WatchedProgram program(application);
+            first.push_back(timeToReady(program));
+        }
+        WatchedProgram program(application);
+        const double scanStart = program.timeOfLine("Scanning the ROMs of");
+        const double drawingBefore = program.processorMillisecondsOf("QSGRenderThread");
+        const double scanEnd = program.timeOfLine("The ROM scan has ended");
+        drawing.push_back((program.processorMillisecondsOf("QSGRenderThread") - drawingBefore) /
+                          (scanEnd - scanStart));
+        second.push_back(timeToReady(program));
+        gaps.push_back(program.longestGapAfter(scanStart));
+        EXPECT_EQ(LargeLibrary::count("user_roms"), LargeLibrary::kGames);
+    }
+    report("first start with its scan, less the pauses / bare window's first frame", median(first), median(bare),
+           5);
+    report("second start with its scan, less the pauses / bare window's first frame", median(second),
+           median(bare), 4);
+    report("drawing during the start's scan / one core", median(drawing) * 100, 100, 1, "%");
+    report("longest wait between two frames during the scan", median(gaps), 1, 100);
+}
+
 } // namespace
 } // namespace lb::bench

@@ -8,6 +8,7 @@ namespace lb::bench {
 class LargeLibrary : public test::TestLibrary {
 public:
     static constexpr int kGames = 50'000;
+    static constexpr int kSystems = 10;
 
     LargeLibrary();
 

@@ -163,6 +163,7 @@ QCoro::Task<> SqliteConfigProvider::scanRoms(RomFolders folders) {
     const QList<SystemModel> systems = detected;
     scan.totalSystems = systems.size();
     reportScan("Scanning ROMs...", 0);
+    LoggerService::i(QString("Scanning the ROMs of %1 systems").arg(systems.size()));
 
     bool anyFailed = false;
     for (const SystemModel& system : systems) {
@@ -193,6 +194,7 @@ QCoro::Task<> SqliteConfigProvider::scanRoms(RomFolders folders) {
         LoggerService::e("Error scanning ROMs: " + errorText(error));
         reportScan(kScanFailedStatus, scan.progress);
     }
+    LoggerService::i("The ROM scan has ended");
 }
 
 QCoro::Task<ScanSummary> SqliteConfigProvider::scanSystem(SystemModel system, RomFolders folders) {
