@@ -68,7 +68,6 @@ TEST_F(Startup, StillScreen) {
            kWatched.count(), 0.02);
 }
 
-
 /// The application on 50,000 games with the scan at its start, as shipped.
 class StartupScan : public testing::Test {
 protected:
@@ -111,8 +110,8 @@ TEST_F(StartupScan, FiftyThousandGames) {
         gaps.push_back(program.longestGapAfter(scanStart));
         EXPECT_EQ(LargeLibrary::count("user_roms"), LargeLibrary::kGames);
     }
-    report("first start with its scan, less the pauses / bare window's first frame", median(first), median(bare),
-           5);
+    report("first start with its scan, less the pauses / bare window's first frame", median(first),
+           median(bare), 5);
     report("second start with its scan, less the pauses / bare window's first frame", median(second),
            median(bare), 4);
     report("drawing during the start's scan / one core", median(drawing) * 100, 100, 1, "%");

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "bench/support/measuring.h"
 
 #include <QDir>
 
@@ -95,8 +96,7 @@ QString WatchedProgram::processFile(const QString& name) const {
 }
 
 double WatchedProgram::residentMegabytes() const {
-    const double pages = processFile("statm").section(' ', 1, 1).toDouble();
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+    return bench::residentMegabytes(process.processId());
 }
 
 namespace {
