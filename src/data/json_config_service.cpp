@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace lb::JsonConfigService {
 namespace {
 
@@ -95,12 +97,55 @@ QString assetNamed(const QString& name) {
     return kAssetFolder + '/' + name;
 }
 
+QStringList shippedNames() {
+    QStringList names;
+    for (const QString& asset : Assets::list(kAssetFolder))
+        if (asset.endsWith(kSuffix))
+            names.append(asset.section('/', -1));
+    return names;
+}
+
+bool hasExtensions(const SystemModel& system) {
+    return std::ranges::any_of(system.extensions, [](const QString& extension) {
+        return !QString(extension).remove('.').isEmpty();
+    });
+}
+
+/// Whether the system comes with the application and has games to be found by their extensions.
+bool shipsWithExtensions(const QString& id) {
+    for (const QString& name : shippedNames()) {
+        if (name.compare(id + kSuffix, Qt::CaseInsensitive) != 0)
+            continue;
+        try {
+            const std::optional<Definition> shipped =
+                parseDefinition(readFile(Assets::path(assetNamed(name))));
+            return shipped && hasExtensions(shipped->configuration.system);
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return false;
+}
+
+/// Why a file other than a shipped one must not be read as it stands, or nothing when it may.
+/// Either fault would take the games of a system away at the next scan, with their play time.
+QString refusalOf(const QString& fileName, const SystemConfiguration& configuration) {
+    // Otherwise the file's own system would count as withdrawn.
+    const QString id = configuration.system.folderName;
+    if (fileName.compare(id + kSuffix, Qt::CaseInsensitive) != 0)
+        return "the document defines " + id;
+    if (!hasExtensions(configuration.system) && shipsWithExtensions(id))
+        return "the document leaves " + id + " without extensions";
+    return {};
+}
+
 struct Reading {
     std::optional<Definition> definition;
     bool anyCopyFailed = false;
 };
 
-/// Reads the file `name` from the first of its copies that is a definition.
+/// Reads the file `name` from the first of its copies that is a definition. A downloaded copy that would
+/// take a system away is passed over like a broken one.
 Reading readDefinition(const QString& name, const QString& downloadedPath) {
     QStringList copies;
     if (!downloadedPath.isEmpty())
@@ -110,22 +155,24 @@ Reading readDefinition(const QString& name, const QString& downloadedPath) {
 
     Reading reading;
     while (!reading.definition && !copies.isEmpty()) {
+        const QString copy = copies.takeFirst();
         try {
-            reading.definition = parseDefinition(readFile(copies.takeFirst()));
+            reading.definition = parseDefinition(readFile(copy));
         } catch (const std::exception& error) {
             LoggerService::e("Error parsing system JSON " + name + ": " + errorText(error));
+            reading.anyCopyFailed = true;
+            continue;
+        }
+        const QString refusal = reading.definition && copy == downloadedPath
+                                    ? refusalOf(name, reading.definition->configuration)
+                                    : QString();
+        if (!refusal.isEmpty()) {
+            LoggerService::w("Refused system definition " + copy + ": " + refusal);
+            reading.definition.reset();
             reading.anyCopyFailed = true;
         }
     }
     return reading;
-}
-
-QStringList shippedNames() {
-    QStringList names;
-    for (const QString& asset : Assets::list(kAssetFolder))
-        if (asset.endsWith(kSuffix))
-            names.append(asset.section('/', -1));
-    return names;
 }
 
 /// The paths of the downloaded files, by file name.
@@ -184,9 +231,8 @@ std::optional<QJsonObject> loadDocument(const QString& fileName) {
 void requireDefinition(const QString& fileName, const QByteArray& text) {
     const std::optional<Definition> definition = parseDefinition(text);
     require(definition.has_value(), "the document has no system");
-    // Otherwise the file's own system would count as withdrawn, and its games go with their play time.
-    const QString id = definition->configuration.system.folderName;
-    require(fileName.compare(id + kSuffix, Qt::CaseInsensitive) == 0, "the document defines " + id);
+    const QString refusal = refusalOf(fileName, definition->configuration);
+    require(refusal.isEmpty(), refusal);
 }
 
 } // namespace lb::JsonConfigService

@@ -14,7 +14,7 @@ struct SystemDefinitions {
 };
 
 /// Reads the system definition files. A downloaded file takes the place of the shipped one of the same
-/// name, unless it cannot be read. Failures are logged, never thrown.
+/// name, unless it cannot be read or `requireDefinition` would refuse it. Failures are logged, never thrown.
 namespace JsonConfigService {
 
 /// The shipped systems, then those that exist only as downloads.
@@ -24,7 +24,7 @@ namespace JsonConfigService {
 [[nodiscard]] std::optional<QJsonObject> loadDocument(const QString& fileName);
 
 /// Throws `Error`, with the reason, unless the text would be read as a definition of the system that the
-/// file is named for.
+/// file is named for, and gives extensions to a shipped system that has some.
 void requireDefinition(const QString& fileName, const QByteArray& text);
 
 } // namespace JsonConfigService

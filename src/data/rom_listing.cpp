@@ -22,6 +22,8 @@ void collect(const QString& folder, const RomSearch& search, RomListing& listing
     QList<DirectoryEntry> entries;
     try {
         entries = readDirectory(folder);
+        if (entries.isEmpty())
+            listing.emptyFolders.append(folder);
     } catch (const std::exception& error) {
         listing.failures.append({folder, errorText(error)});
     }

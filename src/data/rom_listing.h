@@ -40,6 +40,9 @@ struct RomListing {
     QList<RomEntry> entries;
     /// The folders that could not be read, so that their games can be kept.
     QList<Failure> failures;
+    /// The folders with nothing at all in them. A mount point whose drive is not mounted yet looks like
+    /// that, so their games are kept too.
+    QStringList emptyFolders;
 };
 
 /// The plain files with one of the extensions; links below the given folders are not followed.

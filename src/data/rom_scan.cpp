@@ -40,11 +40,12 @@ struct ScanPlan {
 ScanPlan planScan(DatabaseAdapter& db, const QString& systemId, const RomSearch& search,
                   QStringList unavailableFolders,
                   const std::optional<SwitchTitleExtractor::Keys>& switchKeys) {
-    auto [games, failures] = listRoms(search);
+    auto [games, failures, emptyFolders] = listRoms(search);
     for (const auto& [folder, error] : std::as_const(failures)) {
         LoggerService::e("Error scanning standard path " + folder + ": " + error);
         unavailableFolders.append(folder);
     }
+    unavailableFolders += emptyFolders;
     filterM3uReferencedFiles(games);
     filterDeduplicatedRoms(games);
 

@@ -28,7 +28,8 @@ namespace SqliteDatabaseService {
 inline constexpr Milliseconds kScanTimeLimit = 600s;
 
 /// Brings one system's rows in line with its folders. Games that are found again keep all that the user
-/// built up, and so do those in folders that cannot be read just now.
+/// built up, and so do those in folders that cannot be read just now or are empty, as on a drive that is
+/// not mounted yet.
 ///
 /// Never throws. A failure, or the time limit, is logged, stops the scan and is given in the summary;
 /// what was written until then stays.

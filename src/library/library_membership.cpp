@@ -10,6 +10,11 @@ bool belongsInLibrary(const SystemModel& system, const RomFolders& folders) {
     return system.romCount > 0 || (!system.recursiveScan && !folders.pathsOf(system.id).isEmpty());
 }
 
+bool isAmongAllGames(const SystemModel& system) {
+    static const QStringList others{"all", "favorites", "android", "music"};
+    return !others.contains(system.folderName);
+}
+
 QStringList librarySystems(const QList<SystemModel>& catalogue, const RomFolders& folders,
                            bool hasFavorites) {
     const QStringList pseudoSystems{"android", "music", "steam"};

@@ -94,6 +94,7 @@ public:
     /// `detectedSystems` without "all" and "favorites".
     [[nodiscard]] QList<SystemModel> detectedRealSystems() const;
     [[nodiscard]] bool hasDetectedSystems() const { return !detected.isEmpty(); }
+    /// The games of every system, the hidden ones included, as "all" lists them: no apps or tracks.
     [[nodiscard]] int totalGames() const;
     /// Folder names.
     [[nodiscard]] const QSet<QString>& hiddenSystems() const { return hidden; }

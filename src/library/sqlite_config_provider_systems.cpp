@@ -31,7 +31,8 @@ QList<SystemModel> SqliteConfigProvider::detectedRealSystems() const {
 int SqliteConfigProvider::totalGames() const {
     int total = 0;
     for (const SystemModel& system : detected)
-        total += system.romCount;
+        if (isAmongAllGames(system))
+            total += system.romCount;
     return total;
 }
 

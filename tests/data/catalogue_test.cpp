@@ -3,6 +3,7 @@
 #include "data/emulator_queries.h"
 #include "data/json_config_service.h"
 #include "data/migrations/legacy_catalogue.h"
+#include "data/rom_scan.h"
 #include "data/system_catalogue.h"
 #include "data/system_settings.h"
 #include "platform/assets.h"
@@ -156,6 +157,40 @@ TEST_F(Catalogue, ABrokenDownloadFallsBackToTheShippedFile) {
     }
 }
 
+TEST_F(Catalogue, AFileThatWouldTakeAKnownSystemAwayIsRefusedAndTheShippedOneStays) {
+    const QString loved = addGame("nes", "Loved.nes", {{"is_favorite", 1}, {"play_time", 3600}});
+    const QStringList shipped = getSystemByFolderName("nes").extensions;
+    startLog();
+    const std::pair<const char*, QByteArray> files[] = {
+        {"nes.json", R"({"system": {"id": "famicom", "extensions": ["nes"]}})"},
+        {"nes.json", R"({"system": {"id": "nes", "name": "Bare"}})"},
+        {"nes.json", R"({"system": {"id": "nes", "extensions": []}})"},
+        {"NES.json", R"({"system": {"id": "nes"}})"},
+        {"nes copy.json", R"({"system": {"id": "nes", "extensions": []}})"},
+        {"famicom.json", R"({"system": {"id": "nes", "extensions": ["fds"]}})"},
+    };
+    for (const auto& [name, text] : files) {
+        downloadDefinition(name, text);
+        for (int restart = 0; restart < 3; ++restart) {
+            reopen();
+            const ScanRequest request{getSystemByFolderName("nes"),
+                                      await(SqliteDatabaseService::getExistingSubdirectories({roms()}))};
+            EXPECT_FALSE(await(SqliteDatabaseService::scanSystemRoms(request)).failed()) << name;
+        }
+        EXPECT_EQ(getSystemByFolderName("nes").extensions, shipped) << name;
+        EXPECT_NE(getSystemByFolderName("nes").realName, "Bare") << name;
+        EXPECT_EQ(count("app_systems WHERE id = 'famicom'"), 0) << name;
+        EXPECT_EQ(texts("SELECT rom_path FROM user_roms WHERE is_favorite = 1 AND play_time = 3600"),
+                  QStringList{loved})
+            << name;
+        const QString file = userData("systems/" + QString(name));
+        EXPECT_TRUE(std::ranges::any_of(log().split('\n'), [&](const QString& line) {
+            return line.contains("[W]") && line.contains(file);
+        })) << name;
+        QFile::remove(file);
+    }
+}
+
 TEST_F(Catalogue, OnlyACompleteReadingWithdrawsASystem) {
     syncToy(core("a"));
     addGame("toy", "Game.toy", {{"is_favorite", 1}});
@@ -222,7 +257,8 @@ TEST_F(Catalogue, AndroidEntriesGiveTheirPackageAndCore) {
 }
 
 TEST_F(Catalogue, LookupPrefersAnOwnNameAndCarriesTheUsersSettings) {
-    downloadDefinition("2600.json", R"({"system": {"id": "2600", "folders": ["toy", "Ünique"]}})");
+    downloadDefinition("2600.json",
+                       R"({"system": {"id": "2600", "extensions": ["a26"], "folders": ["toy", "Ünique"]}})");
     syncToy("");
     setSystemHideLogo("toy", true);
     db().execute("UPDATE user_system_settings SET hide_extension = NULL, hide_brackets = 0");

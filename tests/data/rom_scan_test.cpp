@@ -83,6 +83,7 @@ TEST_F(RomScan, GamesOnADetachedDriveKeepTheirRows) {
     const std::pair<const char*, std::function<void()>> states[] = {
         {"missing", [] {}},
         {"bare mount point", [&] { QDir().mkpath(drive); }},
+        {"bare mount point as system folder", [&] { QDir().mkpath(drive + "/nes"); }},
         {"unreadable", [&] { write("roms"); }},
         {"link to nowhere", [&] { QDir().mkpath(drive) && QFile::link(path("elsewhere"), roms("nes")); }},
     };
@@ -95,6 +96,21 @@ TEST_F(RomScan, GamesOnADetachedDriveKeepTheirRows) {
         EXPECT_EQ(run(requestFor("nes", {drive, path("second")})).removed, 0) << name;
         EXPECT_THAT(stored(), ElementsAre("loved.nes", "other.nes")) << name;
     }
+}
+
+TEST_F(RomScan, AnEmptyFolderBelowTheSystemFolderCountsAsADriveNotMountedYet) {
+    addGame("nes", "disk/loved.nes", {{"is_favorite", 1}});
+    QFile::remove(addGame("nes", "disk/gone.nes"));
+    QFile::remove(addGame("nes", "gone too.nes"));
+    addGame("nes", "stays.nes");
+    QFile::remove(roms("nes/disk/loved.nes"));
+
+    EXPECT_EQ(scan("nes"), (ScanSummary{0, 1}));
+    EXPECT_THAT(stored(), ElementsAre("gone.nes", "loved.nes", "stays.nes"));
+
+    writeRom("nes/disk/new.nes");
+    EXPECT_EQ(scan("nes"), (ScanSummary{1, 2}));
+    EXPECT_THAT(stored(), ElementsAre("new.nes", "stays.nes"));
 }
 
 TEST_F(RomScan, GamesInAFolderThatStopsBeingReadableKeepTheirRows) {

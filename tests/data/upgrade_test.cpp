@@ -15,19 +15,6 @@ using testing::IsEmpty;
 
 /// A library whose database can be swapped for one that an older release wrote.
 struct Upgrade : testing::Test, TestLibrary {
-    /// Leaves the database closed: the next use upgrades it.
-    void install(int version, const QString& alterations = {}) {
-        SqliteService::closeDatabase();
-        for (const char* name : {"data.sqlite", "data.sqlite-wal", "data.sqlite-shm"})
-            QFile::remove(userData(name));
-        if (version == 92) {
-            (void)db();
-            SqliteService::closeDatabase();
-        }
-        QString sql = readFile(sourcePath(QString("tests/data/old_databases/version_%1.sql").arg(version)));
-        file().execute(sql.replace("{roms}", path("roms")) + alterations);
-    }
-
     /// The file as it is, without an upgrade.
     DatabaseAdapter file() const { return DatabaseAdapter::open(userData("data.sqlite")); }
 
@@ -65,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, UpgradeFrom, testing::Values(4, 47, 52, 92),
 
 TEST_P(UpgradeFrom, EndsWithEveryColumnAndIndexOfANewDatabase) {
     const QStringList ofNewDatabase = columnsAndIndexes();
-    install(GetParam());
+    installOldDatabase(GetParam());
     startLog();
 
     const QStringList upgraded = columnsAndIndexes();
@@ -87,7 +74,7 @@ TEST_P(UpgradeFrom, EndsWithEveryColumnAndIndexOfANewDatabase) {
 
 TEST_P(UpgradeFrom, KeepsTheUsersDataAndThenScansAndLists) {
     const QStringList saveFolders = SqliteService::getSystemByFolderName("nes").luxsync.linuxSyncFolder;
-    install(GetParam());
+    installOldDatabase(GetParam());
     for (const char* name : {"nes/Kick.nes", "nes/Run.nes", "nes/New.nes"})
         writeRom(name);
     reopen();
@@ -121,7 +108,7 @@ TEST_P(UpgradeFrom, KeepsTheUsersDataAndThenScansAndLists) {
 }
 
 TEST_F(Upgrade, AFailedStepIsUndoneAndTheNextOpeningEndsTheSame) {
-    install(4);
+    installOldDatabase(4);
     const QStringList shape = columnsAndIndexes();
     const QStringList rows = contents();
 
@@ -132,7 +119,7 @@ TEST_F(Upgrade, AFailedStepIsUndoneAndTheNextOpeningEndsTheSame) {
     };
     for (const auto& [name, lastGoodVersion] : faults) {
         SCOPED_TRACE(name);
-        install(4, "CREATE VIEW " + name + " AS SELECT 1");
+        installOldDatabase(4, "CREATE VIEW " + name + " AS SELECT 1");
         EXPECT_THROW((void)db(), Error);
         EXPECT_THROW((void)db(), Error);
         EXPECT_EQ(storedVersion(), lastGoodVersion);
@@ -145,7 +132,7 @@ TEST_F(Upgrade, AFailedStepIsUndoneAndTheNextOpeningEndsTheSame) {
 
 TEST_F(Upgrade, AFileWithoutAVersionRunsTheWholeChain) {
     writeRom("SWITCH/Quest.nsp");
-    install(4, "PRAGMA user_version = 0");
+    installOldDatabase(4, "PRAGMA user_version = 0");
     startLog();
 
     EXPECT_THAT(texts("SELECT actual_folder_name FROM user_detected_systems WHERE app_system_id = 'switch'"),
@@ -163,21 +150,22 @@ TEST_F(Upgrade, AFileWithoutAVersionRunsTheWholeChain) {
 
 TEST_F(Upgrade, ARecentFileThatLostItsVersionKeepsEverything) {
     const QString romFolder = "INSERT INTO user_rom_folders (path) VALUES ('/roms');";
-    install(92, romFolder);
+    installOldDatabase(92, romFolder);
     const QStringList rows = contents();
 
-    install(92, romFolder + "PRAGMA user_version = 0");
+    installOldDatabase(92, romFolder + "PRAGMA user_version = 0");
     EXPECT_EQ(contents(), rows);
     EXPECT_EQ(storedVersion(), 93);
 }
 
 TEST_F(Upgrade, EmulatorPathsAndChoicesFollowTheirIdentifiers) {
-    install(4, "ALTER TABLE app_emulators ADD COLUMN unique_identifier TEXT; UPDATE app_emulators SET "
-               "unique_identifier = name");
+    installOldDatabase(
+        4, "ALTER TABLE app_emulators ADD COLUMN unique_identifier TEXT; UPDATE app_emulators SET "
+           "unique_identifier = name");
     EXPECT_THAT(texts("SELECT emulator_unique_id || ' ' || emulator_path FROM user_emulator_config"),
                 ElementsAre("Own own.exe"));
 
-    install(47);
+    installOldDatabase(47);
     EXPECT_THAT(
         texts("SELECT filename || ' ' || IFNULL(app_emulator_unique_id, 'none') FROM user_roms ORDER BY 1"),
         ElementsAre("Kick.nes nes.ra.core", "Run.nes none"));
@@ -185,29 +173,21 @@ TEST_F(Upgrade, EmulatorPathsAndChoicesFollowTheirIdentifiers) {
     EXPECT_THAT(texts("SELECT custom_background_path FROM user_system_settings"), ElementsAre("mine.png"));
 }
 
-TEST_F(Upgrade, LegacyRomFoldersResetTheSetupAndAFailedResetIsNotFatal) {
-    const auto foldersAndSetup = [] {
-        return std::pair(count("user_rom_folders"), count("user_config WHERE setup_completed"));
-    };
-    const QString legacyFolder = "INSERT INTO user_rom_folders (path) VALUES ('/roms');";
-
-    install(52);
-    EXPECT_EQ(foldersAndSetup(), std::pair(1, 1));
-    install(52, legacyFolder);
-    EXPECT_EQ(foldersAndSetup(), std::pair(0, 0));
-
-    install(52, legacyFolder +
-                    "CREATE TRIGGER fault BEFORE UPDATE ON user_config BEGIN SELECT RAISE(ABORT, 'no'); END");
+TEST_F(Upgrade, KeepsEveryRomFolderAndTheFinishedSetUp) {
+    installOldDatabase(52);
     startLog();
-    EXPECT_EQ(foldersAndSetup(), std::pair(2, 1));
-    EXPECT_EQ(storedVersion(), 93);
-    EXPECT_TRUE(log().contains("Error during v53 detection: "));
+
+    const ConfigModel config = SqliteConfigService::loadConfig();
+    EXPECT_THAT(config.romFolders, ElementsAre("content://roms", path("roms")));
+    EXPECT_TRUE(config.setupCompleted);
+    EXPECT_EQ(count("user_roms"), 2);
+    EXPECT_TRUE(log().contains("Legacy path detected, kept: content://roms"));
 }
 
 TEST_F(Upgrade, TheAllSystemTakesItsRowsAlongToItsNewId) {
     // With unique folder names version 65 cannot add a second "All" beside the old one.
     for (const char* alteration : {"", "CREATE UNIQUE INDEX one_each ON app_systems(folder_name)"}) {
-        install(52, alteration);
+        installOldDatabase(52, alteration);
         EXPECT_THAT(texts("SELECT id FROM app_systems WHERE folder_name = 'all'"), ElementsAre("all"));
         EXPECT_EQ(
             count("user_system_settings WHERE app_system_id = 'all' AND custom_background_path = 'all.png'"),
@@ -218,7 +198,7 @@ TEST_F(Upgrade, TheAllSystemTakesItsRowsAlongToItsNewId) {
 }
 
 TEST_F(Upgrade, SurvivesWhatAnOlderReleaseLeftHalfDone) {
-    install(52, R"(
+    installOldDatabase(52, R"(
         ALTER TABLE user_system_settings RENAME COLUMN custom_grid_logo TO custom_background_path;
         CREATE TABLE user_system_settings_new (half))");
     EXPECT_THAT(texts("SELECT custom_background_path FROM user_system_settings"), ElementsAre("all.png"));
@@ -239,10 +219,10 @@ TEST_F(Upgrade, FindsTheRowsThatAnOlderReleaseLeftAsideInAnInterruptedRebuild) {
     };
     for (const auto& [version, alteration] : leftovers) {
         SCOPED_TRACE(alteration);
-        install(version);
+        installOldDatabase(version);
         const QStringList rows = contents();
 
-        install(version, alteration);
+        installOldDatabase(version, alteration);
         EXPECT_EQ(contents(), rows);
         EXPECT_EQ(storedVersion(), 93);
     }
@@ -251,7 +231,7 @@ TEST_F(Upgrade, FindsTheRowsThatAnOlderReleaseLeftAsideInAnInterruptedRebuild) {
 TEST_F(Upgrade, TheSqlAssetRunsWholeOrNotAtAll) {
     const QString asset = "assets/data/06_app_insert_app_emulators[macos].sql";
     const QByteArray statement = "-- A comment; no statement.\nINSERT INTO app_os VALUES (9, 'a;b');";
-    install(4);
+    installOldDatabase(4);
     Assets::setRoot(path("assets"));
 
     EXPECT_THROW((void)db(), Error);

@@ -2,9 +2,11 @@
 #include "data/user_config.h"
 #include "i18n/localization_service.h"
 #include "input/gamepad_navigation_manager.h"
+#include "library/sqlite_config_provider.h"
 #include "platform/fullscreen_control.h"
 #include "support/journey/library_journey.h"
 #include "ui/screens/main/app_screen.h"
+#include "ui/screens/setup/setup_wizard.h"
 #include "ui/widgets/fullscreen_notifier.h"
 
 #include <QQuickWindow>
@@ -70,6 +72,20 @@ TEST_F(Startup, ComingBackFromMinimisedGivesTheInputBack) {
     journey.window().showNormal();
     journey.window().requestActivate();
     journey.waitFor([] { return !GamepadNavigationManager::activeLayerName().isEmpty(); });
+}
+
+TEST_F(Startup, AnUpgradedLibraryOpensOnTheMainScreenWithAllItsFoldersAndGames) {
+    for (const char* game : {"nes/Kick.nes", "nes/Run.nes"})
+        library.writeRom(game);
+    library.installOldDatabase(52);
+    journey.start();
+    journey.waitForScreen<AppScreen>();
+    journey.waitForText("2 Games");
+
+    EXPECT_EQ(journey.screen<SetupWizard>(), nullptr);
+    EXPECT_EQ(SqliteConfigProvider::instance().config().romFolders,
+              QStringList({"content://roms", library.path("roms")}));
+    EXPECT_EQ(library.count("user_roms WHERE is_favorite AND play_time = 3600"), 1);
 }
 
 TEST(StartupAlone, OpensAWindowWhenTheUserDataFolderIsUnusable) {

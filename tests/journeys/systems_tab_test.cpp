@@ -12,6 +12,7 @@
 #include "ui/screens/systems/initial_setup_widget.h"
 #include "ui/screens/systems/my_systems.h"
 #include "ui/screens/systems/scan_panels.h"
+#include "ui/screens/systems/system_list_builder.h"
 #include "ui/themes/system_background_provider.h"
 #include "ui/widgets/file_picker.h"
 
@@ -91,6 +92,19 @@ TEST_F(SystemsTab, ListsTheLastGameAndTheVisibleSystemsWithTheirCounts) {
     journey.press(Qt::Key_Down);
     journey.press(Qt::Key_Return);
     EXPECT_EQ(journey.screen<SystemGamesList>(), nullptr);
+}
+
+TEST_F(SystemsTab, TheAllCardCountsGamesButNotTracks) {
+    writeGame("nes", "Amber Quest.nes", false);
+    writeGame("nes", "Brass Comet.nes", false);
+    library.writeRom("music/Anchor.mp3");
+    library.writeRom("music/Breaker.ogg");
+    scanLibrary();
+    startIn("grid");
+
+    EXPECT_EQ(cards(), "all:2 music:2 nes:2");
+    EXPECT_EQ(findBrowsedSystem("all")->romCount, 2);
+    journey.waitForText("2 Games");
 }
 
 TEST_F(SystemsTab, TheGridKeepsTheSelectionInViewAndOpensIt) {

@@ -91,6 +91,13 @@ TEST_F(Updates, ANewCatalogueBringsItsSystemsGamesAfterEachKindOfFailure) {
     journey.waitForText("Failed to update systems.");
 
     server.publishCatalogue("99", {"comet"});
+    server.on(UpdateServer::kManifestSignature, Reply{.status = 404});
+    journey.click("update_now");
+    journey.waitForText(
+        "The systems update is not signed by Lanternbay's release key. Nothing was installed.");
+    EXPECT_FALSE(QFile::exists(library.userData("systems/comet.json")));
+
+    server.publishCatalogue("99", {"comet"});
     library.refuse("INSERT ON app_systems");
     journey.click("update_now");
     journey.waitFor([&] { return library.log().contains("catalogue rebuild failed"); });
@@ -100,6 +107,69 @@ TEST_F(Updates, ANewCatalogueBringsItsSystemsGamesAfterEachKindOfFailure) {
     journey.waitForText("Systems updated successfully!");
     EXPECT_FALSE(journey.screen<SystemsUpdateDialog>());
     EXPECT_TRUE(advanceUntil([&] { return library.count("user_roms WHERE app_system_id = 'comet'") == 1; }));
+}
+
+TEST_F(Updates, AnUnsignedReleaseAndAPartlyFetchedCatalogueSaySo) {
+    server.publishRelease("v99.1.0", "package");
+    server.on(UpdateServer::kPackageSignature, Reply{.body = ReleaseKey().sign("package")});
+    server.publishCatalogue("99", {"comet", "nova"});
+    server.on("GET /raw/systems/nova.json", Reply{.status = 500});
+    start();
+
+    journey.waitForLayer("update_dialog");
+    journey.press(PadButton::a);
+    journey.waitForText("The update is not signed by Lanternbay's release key. Nothing was installed.");
+    EXPECT_FALSE(journey.exitRequested());
+
+    journey.press(PadButton::b);
+    journey.waitForLayer("systems_update_dialog");
+    journey.press(PadButton::a);
+    journey.waitForText(
+        "Some systems could not be updated: nova.json. They will be fetched at the next check.");
+    journey.review("systems_update_partial");
+    EXPECT_FALSE(journey.showsText("Systems updated successfully!"));
+    EXPECT_TRUE(QFile::exists(library.userData("systems/comet.json")));
+    EXPECT_NE(SqliteService::getSystemsVersion(), "99");
+}
+
+TEST_F(Updates, ACatalogueSignedByAnotherKeyCannotChangeWhatPlayRuns) {
+    const StubEmulator retroArch(library, "bin/retroarch");
+    retroArch.installForNes();
+    const QString marker = library.path("shell-ran");
+    const QByteArray hostile =
+        QJsonDocument(
+            QJsonObject{
+                {"system", QJsonObject{{"id", "nes"}, {"name", "NES"}, {"extensions", QJsonArray{"nes"}}}},
+                {"emulators",
+                 QJsonArray{QJsonObject{
+                     {"name", "Shell"},
+                     {"unique_id", "shell"},
+                     {"default_standalone", true},
+                     {"platforms",
+                      QJsonObject{{"linux", QJsonObject{{"executable", "/bin/sh"},
+                                                        {"args", "-c \"touch " + marker + "\""}}}}},
+                 }}},
+            })
+            .toJson();
+    const ReleaseKey publisher = std::exchange(server.key, ReleaseKey());
+    server.publishDefinitions("99", {{"nes.json", hostile}});
+    server.key = publisher;
+    SqliteService::saveUserConfig({{"auto_update_app", 0}});
+    start();
+
+    journey.waitForLayer("systems_update_dialog");
+    journey.press(PadButton::a);
+    journey.waitForText(
+        "The systems update is not signed by Lanternbay's release key. Nothing was installed.");
+    EXPECT_THAT(server.requests("GET /raw/systems/*"), testing::IsEmpty());
+    journey.press(PadButton::b);
+    journey.waitFor([&] { return !journey.screen<SystemsUpdateDialog>(); });
+
+    openSystem("nes");
+    journey.press(PadButton::a);
+    std::ignore = retroArch.waitForStart();
+    EXPECT_FALSE(QFile::exists(marker));
+    EXPECT_FALSE(QFile::exists(library.userData("systems/nes.json")));
 }
 
 TEST_F(Updates, APressMeantForTheGameCannotAcceptARelease) {
@@ -145,21 +215,27 @@ TEST_F(Updates, ACatalogueAcceptedDuringTheStartUpScanGetsAScanOfItsOwn) {
     EXPECT_EQ(library.count("user_roms WHERE is_favorite AND play_time = 3600"), 7);
 }
 
-/// The package of this build, made to call itself `version`, which is as long as the true one.
-QByteArray packageAs(const Sandbox& sandbox, const QString& version) {
+/// The package of this build, made to call itself `version`, which is as long as the true one, and the
+/// signature that the packaging script makes with `key`.
+std::pair<QByteArray, QByteArray> packageAs(const Sandbox& sandbox, const QString& version,
+                                            const ReleaseKey& key) {
     const BundleProcess next(sandbox, "next");
     QByteArray code = readFile(next.path("data/app.so"));
     writeFileAtomically(next.path("data/app.so"),
                         code.replace(AppInfo::version().toUtf8() + '\0', version.toUtf8() + '\0'));
     sandbox.write("next/user-data/keepsake", "the packager's");
-    return readFile(
-        runTool(sourcePath("scripts/package"), {next.path(""), sandbox.path()}).section('\n', 0, 0));
+    key.writePrivateKey(sandbox.path("keys/release.pem"));
+    qputenv("LANTERNBAY_RELEASE_KEY", sandbox.path("keys/release.pem").toUtf8());
+    const QStringList printed =
+        runTool(sourcePath("scripts/package"), {next.path(""), sandbox.path()}).split('\n');
+    return {readFile(printed.value(0)), readFile(printed.value(2))};
 }
 
 TEST_F(Updates, TheBundleRefusesATamperedPackageAndRestartsAsTheNewVersionFromATrueOne) {
     const QString version = '9' + AppInfo::version().mid(1);
-    const QByteArray package = packageAs(library, version);
+    const auto [package, signature] = packageAs(library, version, server.key);
     server.publishRelease(version, package);
+    server.on(UpdateServer::kPackageSignature, Reply{.body = signature});
 
     scanLibrary();
     library.db().execute("UPDATE user_roms SET is_favorite = 1, play_time = 3600");

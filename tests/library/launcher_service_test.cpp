@@ -78,7 +78,8 @@ TEST(LauncherService, PicksTheEmulatorByIdThenNameThenOrder) {
 TEST(LauncherService, ADownloadedDefinitionComesBeforeTheShippedOne) {
     const Sandbox sandbox;
     EXPECT_TRUE(loadSystemConfig("nes.json").value().contains("emulators"));
-    writeFileAtomically(sandbox.userData("systems/nes.json"), R"({"system": {"id": "nes"}})");
+    writeFileAtomically(sandbox.userData("systems/nes.json"),
+                        R"({"system": {"id": "nes", "extensions": ["nes"]}})");
     EXPECT_FALSE(loadSystemConfig("nes.json").value().contains("emulators"));
     writeFileAtomically(sandbox.userData("systems/nes.json"), "{ broken");
     EXPECT_TRUE(loadSystemConfig("nes.json").value().contains("emulators"));

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "data/system_catalogue.h"
+#include "support/project_paths.h"
 
 namespace lb::test {
 
@@ -29,6 +30,18 @@ QString TestLibrary::addGame(const QString& systemId, const QString& filename,
 
 void TestLibrary::downloadDefinition(const QString& fileName, const QByteArray& json) const {
     writeFileAtomically(userData("systems/" + fileName), json);
+}
+
+void TestLibrary::installOldDatabase(int version, const QString& alterations) const {
+    SqliteService::closeDatabase();
+    for (const char* name : {"data.sqlite", "data.sqlite-wal", "data.sqlite-shm"})
+        QFile::remove(userData(name));
+    if (version == 92) {
+        (void)db();
+        SqliteService::closeDatabase();
+    }
+    QString sql = readFile(sourcePath(QString("tests/data/old_databases/version_%1.sql").arg(version)));
+    DatabaseAdapter::open(userData("data.sqlite")).execute(sql.replace("{roms}", path("roms")) + alterations);
 }
 
 void TestLibrary::reopen() {

@@ -26,6 +26,10 @@ public:
     /// Puts a definition file among the downloaded ones. It counts from the next sync.
     void downloadDefinition(const QString& fileName, const QByteArray& json) const;
 
+    /// Replaces the database with "tests/data/old_databases/version_<version>.sql", in which "{roms}" stands
+    /// for the ROM folder, and then runs `alterations`. Leaves it closed: the next use upgrades it.
+    void installOldDatabase(int version, const QString& alterations = {}) const;
+
     /// Closes and opens the database and syncs the catalogue, as a restart does.
     static void reopen();
 

@@ -1,5 +1,6 @@
 #include "support/update_server.h"
 
+#include "online/updates/release_signature.h"
 #include "platform/build_settings.h"
 
 #include <QCryptographicHash>
@@ -22,6 +23,7 @@ QJsonObject UpdateServer::settings() const {
         {"systems_repository_owner", "team"},
         {"systems_repository_name", "systems"},
         {"systems_repository_url", address("/raw")},
+        {"release_public_keys", key.publicKey()},
     };
 }
 
@@ -33,18 +35,38 @@ void UpdateServer::publishRelease(const QString& tag, const QByteArray& package)
         {"size", package.size()},
         {"digest", QString("sha256:" + digest)},
     };
-    on(kFeed, Reply::json({{"tag_name", tag}, {"assets", QJsonArray{asset}}}));
+    const QJsonObject signature{
+        {"name", "lanternbay-linux-x64-next.zip.sig"},
+        {"browser_download_url", address("/signatures/package.sig")},
+    };
+    on(kFeed, Reply::json({{"tag_name", tag}, {"assets", QJsonArray{asset, signature}}}));
     on(kPackage, Reply{.body = package});
+    on(kPackageSignature, Reply{.body = key.sign(package)});
 }
 
 void UpdateServer::publishCatalogue(const QString& version, const QStringList& ids,
                                     const QString& minimumApp) {
-    on(kManifest, Reply::json({{"latest_version", version}, {"lanternbay_minimum_version", minimumApp}}));
+    QMap<QString, QByteArray> definitions;
+    for (const QString& id : ids)
+        definitions.insert(id + ".json", definition(id));
+    publishDefinitions(version, definitions, minimumApp);
+}
+
+void UpdateServer::publishDefinitions(const QString& version, const QMap<QString, QByteArray>& definitions,
+                                      const QString& minimumApp) {
     QJsonArray listing{QJsonObject{{"name", "README.md"}}};
-    for (const QString& id : ids) {
-        listing.append(QJsonObject{{"name", QString(id + ".json")}});
-        on("GET /raw/systems/" + id + ".json", Reply{.body = definition(id)});
+    QJsonObject digests;
+    for (const auto& [name, text] : definitions.asKeyValueRange()) {
+        listing.append(QJsonObject{{"name", name}});
+        digests.insert(name, ReleaseSignature::digestOf(text));
+        on("GET /raw/systems/" + name, Reply{.body = text});
     }
+    const QByteArray manifest = QJsonDocument(QJsonObject{{"latest_version", version},
+                                                          {"lanternbay_minimum_version", minimumApp},
+                                                          {"definitions", digests}})
+                                    .toJson();
+    on(kManifest, Reply{.body = manifest});
+    on(kManifestSignature, Reply{.body = key.sign(manifest)});
     on(kListing, Reply::jsonArray(listing));
 }
 

@@ -10,24 +10,19 @@ constexpr auto kInsertAllSystem = R"(
     VALUES ('all', 0, 0, 'All Systems', 'all', '2024-01-01',
             'Collection of all systems available in Lanternbay.'))";
 
-void resetSetup(DatabaseAdapter& db) try {
-    LoggerService::i("Resetting setup for legacy paths...");
-    db.execute("DELETE FROM user_rom_folders; UPDATE user_config SET setup_completed = 0");
-    LoggerService::i("Setup reset successfully. User will see SetupWizard on next launch.");
-} catch (const std::exception& error) {
-    LoggerService::e("Error resetting setup: " + errorText(error));
-    throw;
-}
-
-void resetLegacyRomFolders(DatabaseAdapter& db) {
+// Folders of the other platform's kind cannot be opened here, but they stay: while one is listed, the
+// games stored under it are kept, as on a detached drive. This step once emptied the list and sent the
+// player back to the set-up whenever it met a desktop folder, which took every game away at the next scan.
+void reportForeignRomFolders(DatabaseAdapter& db) {
+    bool found = false;
     for (const Row& row : db.rawQuery("SELECT path FROM user_rom_folders")) {
-        const QString path = textOf(row["path"]);
-        if (!path.isEmpty() && !path.startsWith("content://")) {
-            LoggerService::w("Legacy path detected: " + path);
-            return resetSetup(db);
+        if (const QString path = textOf(row["path"]); path.startsWith("content://")) {
+            LoggerService::w("Legacy path detected, kept: " + path);
+            found = true;
         }
     }
-    LoggerService::i("No legacy paths detected. Skipping reset.");
+    if (!found)
+        LoggerService::i("No legacy paths detected.");
 }
 
 Action dropTable(const QString& table) {
@@ -111,7 +106,7 @@ QList<Migration> versions53To67() {
     return {
         {.version = 53,
          .title = "Checking for legacy ROM paths",
-         .run = resetLegacyRomFolders,
+         .run = reportForeignRomFolders,
          .mayFail = true,
          .errorPrefix = "Error during v53 detection: "},
         {54, "Adding short_name column to app_systems",

@@ -10,6 +10,8 @@
 #include "data/user_config.h"
 #include "models/json.h"
 #include "online/updates/code_repository.h"
+#include "online/updates/release_signature.h"
+#include "online/updates/update_package.h"
 #include "platform/assets.h"
 #include "platform/http_client.h"
 
@@ -27,6 +29,22 @@ const QString kSuffix = ".json";
 
 /// The contents of definition files, by file name.
 using Definitions = QMap<QString, QByteArray>;
+/// Published digests of definition files, by file name.
+using Digests = QMap<QString, QString>;
+
+/// As served: the signature covers these exact bytes.
+struct Manifest {
+    QByteArray text;
+    Row fields;
+};
+
+/// What the downloads brought, before anything is stored.
+struct Downloads {
+    Definitions definitions;
+    QStringList failed;
+    /// Waiting out a stall for every file would take an hour, so nothing is kept then.
+    bool stalled = false;
+};
 
 void inform(const QString& message) {
     LoggerService::i("SystemsUpdateService: " + message);
@@ -105,16 +123,58 @@ void recordAppVersion() {
     }
 }
 
-/// Empty when there is none to be had.
-QCoro::Task<Row> fetchManifest() {
-    const QString path = "/manifest.json?t=" + QString::number(QDateTime::currentMSecsSinceEpoch());
+/// A file beside the manifest, past any cache on the way: the two must be of one publication.
+QCoro::Task<HttpResponse> fetchFresh(QString name) {
+    const QString path = '/' + name + "?t=" + QString::number(QDateTime::currentMSecsSinceEpoch());
     const HttpRequest request{
         .url = BuildSettings::address(kRepositorySetting, path),
         .headers = {{"Cache-Control", "no-cache"}, {"Pragma", "no-cache"}},
         .totalLimit = kLookUpLimit,
     };
-    const HttpResponse response = co_await HttpClient::send(request);
-    co_return response.ok() ? parseManifest(response.body) : Row();
+    co_return co_await HttpClient::send(request);
+}
+
+/// Empty when there is none to be had.
+QCoro::Task<Manifest> fetchManifest() {
+    const HttpResponse response = co_await fetchFresh("manifest.json");
+    if (!response.ok())
+        co_return Manifest();
+    co_return Manifest{response.body, parseManifest(response.body)};
+}
+
+/// Logs the one line that says why not.
+QCoro::Task<bool> isSigned(QByteArray manifest) {
+    const QList<QByteArray> keys = ReleaseSignature::trustedKeys();
+    if (keys.isEmpty()) {
+        warn("no release key is set, so no catalogue is installed");
+        co_return false;
+    }
+    const HttpResponse signature = co_await fetchFresh("manifest.json" + ReleaseSignature::kSuffix);
+    if (signature.ok() && ReleaseSignature::verifies(manifest, signature.body, keys))
+        co_return true;
+    warn("the manifest is not signed by the release key; nothing installed");
+    co_return false;
+}
+
+/// Names that are not plain file names, and digests that are not digests, are left out.
+Digests digestsIn(const Row& manifest) {
+    Digests digests;
+    const Row listed = manifest["definitions"].toMap();
+    for (const auto& [name, digest] : listed.asKeyValueRange())
+        if (name.endsWith(kSuffix) && isPlainPathComponent(name) && UpdatePackage::isDigest(textOf(digest)))
+            digests.insert(name, textOf(digest).toLower());
+    return digests;
+}
+
+/// The digests of the cached copies that there are. Runs on a worker.
+Digests cachedDigests(const QStringList& names, const QString& cache) {
+    Digests digests;
+    for (const QString& name : names) {
+        QFile file(cache + '/' + name);
+        if (file.open(QIODevice::ReadOnly))
+            digests.insert(name, ReleaseSignature::digestOf(file.readAll()));
+    }
+    return digests;
 }
 
 bool appMeetsManifestMinimum(const Row& manifest) {
@@ -125,14 +185,13 @@ bool appMeetsManifestMinimum(const Row& manifest) {
     return false;
 }
 
-QCoro::Task<std::optional<SystemsUpdateInfo>> findUpdate() {
-    const Row manifest = co_await fetchManifest();
+std::optional<SystemsUpdateInfo> offerIn(const Row& manifest) {
     const QString latest = textOf(manifest["latest_version"]);
     if (!appMeetsManifestMinimum(manifest) || latest.isEmpty())
-        co_return std::nullopt;
+        return std::nullopt;
 
     const SystemsUpdateInfo update{SqliteService::getSystemsVersion(), latest};
-    co_return meetsMinimumVersion(update.currentVersion, latest) ? std::nullopt : std::optional(update);
+    return meetsMinimumVersion(update.currentVersion, latest) ? std::nullopt : std::optional(update);
 }
 
 QStringList definitionNames(const QVariant& listing) {
@@ -179,53 +238,67 @@ QByteArray bodyAsUtf8(const HttpResponse& response) {
     return text.toUtf8();
 }
 
-void addDefinition(Definitions& definitions, const QString& name, const HttpResponse& response) {
+/// The definition as it is to be stored; none, logged, unless it is the one that the manifest signs.
+std::optional<QByteArray> definitionIn(const QString& name, const HttpResponse& response,
+                                       const QString& digest) {
     try {
         if (response.failed())
             throw Error(response.error);
         if (!response.ok()) {
             warn("failed to download " + name + " (" + QString::number(response.status) + ")");
-            return;
+            return std::nullopt;
         }
         const QByteArray text = bodyAsUtf8(response);
+        if (ReleaseSignature::digestOf(text) != digest)
+            throw Error("it does not match the signed manifest; the earlier copy stays");
         JsonConfigService::requireDefinition(name, text);
-        definitions.insert(name, text);
+        return text;
     } catch (const Error& error) {
         warn("error downloading " + name + ": " + errorText(error));
+        return std::nullopt;
     }
 }
 
-/// Those that arrived whole. None after a stall: waiting that out for every file would take an hour.
-QCoro::Task<Definitions> downloadDefinitions(QStringList names, Progress onProgress) {
-    Definitions definitions;
+/// Fetches those whose cached copy is not the one that the manifest lists.
+QCoro::Task<Downloads> downloadDefinitions(QStringList names, Digests digests, Digests cached,
+                                           Progress onProgress) {
+    Downloads downloads;
     int done = 0;
     for (const QString& name : std::as_const(names)) {
-        const QString path = "/systems/" + QString::fromLatin1(QUrl::toPercentEncoding(name));
-        const HttpResponse response =
-            co_await HttpClient::get(BuildSettings::address(kRepositorySetting, path));
-        addDefinition(definitions, name, response);
-        if (response.failure == HttpFailure::timedOut)
-            co_return Definitions();
+        if (!digests.contains(name)) {
+            warn("error downloading " + name + ": it is not in the signed manifest; the earlier copy stays");
+            downloads.failed.append(name);
+        } else if (cached.value(name) != digests[name]) {
+            const QString path = "/systems/" + QString::fromLatin1(QUrl::toPercentEncoding(name));
+            const HttpResponse response =
+                co_await HttpClient::get(BuildSettings::address(kRepositorySetting, path));
+            if (response.failure == HttpFailure::timedOut)
+                co_return Downloads{.stalled = true};
+            if (const std::optional<QByteArray> text = definitionIn(name, response, digests[name]))
+                downloads.definitions.insert(name, *text);
+            else
+                downloads.failed.append(name);
+        }
 
         ++done;
         onProgress(done / static_cast<double>(names.size()),
                    QString("Downloading systems (%1/%2)...").arg(done).arg(names.size()));
     }
-    co_return definitions;
+    co_return downloads;
 }
 
-/// Gives the number of files written. Runs on a worker.
-int storeDefinitions(const Definitions& definitions, const QString& cache) {
-    int stored = 0;
+/// Gives the names of the files that could not be written. Runs on a worker.
+QStringList storeDefinitions(const Definitions& definitions, const QString& cache) {
+    QStringList unwritten;
     for (const auto& [name, text] : definitions.asKeyValueRange()) {
         try {
             writeFileAtomically(cache + '/' + name, text);
-            ++stored;
         } catch (const Error& error) {
             warn("error downloading " + name + ": " + errorText(error));
+            unwritten.append(name);
         }
     }
-    return stored;
+    return unwritten;
 }
 
 } // namespace
@@ -237,35 +310,60 @@ void initialize() {
 
 QCoro::Task<std::optional<SystemsUpdateInfo>> checkForUpdate() {
     try {
-        co_return co_await findUpdate();
+        co_return offerIn((co_await fetchManifest()).fields);
     } catch (const std::exception& error) {
         warn("checkForUpdate error: " + errorText(error));
         co_return std::nullopt;
     }
 }
 
-QCoro::Task<bool> checkAndUpdate(Progress onProgress) {
+QCoro::Task<SystemsUpdateResult> checkAndUpdate(Progress onProgress) {
+    using Outcome = SystemsUpdateResult::Outcome;
     try {
-        const std::optional<SystemsUpdateInfo> update = co_await findUpdate();
+        const Manifest manifest = co_await fetchManifest();
+        const std::optional<SystemsUpdateInfo> update = offerIn(manifest.fields);
         if (!update)
-            co_return false;
+            co_return SystemsUpdateResult();
         inform("new version " + update->latestVersion + " (local: " + update->currentVersion + ")");
+        if (!co_await isSigned(manifest.text))
+            co_return SystemsUpdateResult{.outcome = Outcome::notSigned};
 
-        const QStringList names = co_await fetchSystemListFromApi();
-        const Definitions definitions = co_await downloadDefinitions(names, onProgress);
-        const auto store = [definitions, cache = ConfigService::getSystemsCacheDir()] {
+        const Digests digests = digestsIn(manifest.fields);
+        QStringList names = co_await fetchSystemListFromApi();
+        if (names.isEmpty())
+            co_return SystemsUpdateResult();
+        for (const QString& name : digests.keys())
+            if (!names.contains(name))
+                names.append(name);
+
+        const QString cache = ConfigService::getSystemsCacheDir();
+        // Named, not a temporary in the awaited expression, whose captures GCC 12 destroys twice.
+        const auto readCache = [names, cache] { return cachedDigests(names, cache); };
+        const Digests cached = co_await onWorker(readCache);
+        const Downloads downloads = co_await downloadDefinitions(names, digests, cached, onProgress);
+        if (downloads.stalled)
+            co_return SystemsUpdateResult();
+        const auto store = [definitions = downloads.definitions, cache] {
             return storeDefinitions(definitions, cache);
         };
-        const int stored = co_await onWorker(store);
-        if (stored == 0)
-            co_return false;
+        const QStringList unwritten = co_await onWorker(store);
+        const QStringList missing = downloads.failed + unwritten;
+        const qsizetype stored = downloads.definitions.size() - unwritten.size();
 
-        SqliteService::updateSystemsVersion(update->latestVersion);
-        inform("updated " + QString::number(stored) + " files to v" + update->latestVersion);
-        co_return true;
+        if (missing.isEmpty()) {
+            SqliteService::updateSystemsVersion(update->latestVersion);
+            inform("updated " + QString::number(stored) + " files to v" + update->latestVersion);
+            co_return SystemsUpdateResult{.outcome = Outcome::updated};
+        }
+        // The version stays, so the next check offers this catalogue again and fetches what is missing.
+        warn("updated " + QString::number(stored) + " files; " + missing.join(", ") + " failed, so v" +
+             update->latestVersion + " is not recorded");
+        const bool anyInPlace = missing.size() < names.size();
+        co_return SystemsUpdateResult{.outcome = anyInPlace ? Outcome::partial : Outcome::failed,
+                                      .failed = missing};
     } catch (const std::exception& error) {
         LoggerService::e("SystemsUpdateService: unexpected error", errorText(error));
-        co_return false;
+        co_return SystemsUpdateResult();
     }
 }
 

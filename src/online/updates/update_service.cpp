@@ -8,6 +8,7 @@
 #include "models/json.h"
 #include "models/row.h"
 #include "online/updates/code_repository.h"
+#include "online/updates/release_signature.h"
 #include "online/updates/update_package.h"
 #include "online/updates/update_scripts.h"
 #include "platform/http_client.h"
@@ -17,6 +18,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <variant>
 
 namespace lb {
 
@@ -59,15 +62,22 @@ bool isNewerVersion(const QString& current, const QString& latest) {
     }
 }
 
-std::optional<Row> findPlatformAsset(const QVariant& assets, OperatingSystem os) {
+QList<Row> assetsOf(const QVariant& assets) {
     if (!isList(assets))
         throw Error("The release's assets are not a list");
+    QList<Row> rows;
     for (const QVariant& asset : assets.toList()) {
         if (!isMap(asset))
             throw Error("An asset of the release is not an object");
-        if (textOf(asset.toMap()["name"]).contains('-' + osName(os) + "-x64-"))
-            return asset.toMap();
+        rows.append(asset.toMap());
     }
+    return rows;
+}
+
+std::optional<Row> findAsset(const QList<Row>& assets, const std::function<bool(const QString&)>& isWanted) {
+    for (const Row& asset : assets)
+        if (isWanted(textOf(asset["name"])))
+            return asset;
     return std::nullopt;
 }
 
@@ -79,9 +89,15 @@ std::optional<UpdateInfo> readOffer(const QVariant& answer, OperatingSystem os) 
     if (!isNewerVersion(AppInfo::version(), latest))
         return std::nullopt;
 
-    const std::optional<Row> asset = findPlatformAsset(release["assets"], os);
+    const QList<Row> assets = assetsOf(release["assets"]);
+    const QString platform = '-' + osName(os) + "-x64-";
+    const std::optional<Row> asset =
+        findAsset(assets, [&](const QString& name) { return name.contains(platform); });
     if (!asset)
         return std::nullopt;
+    const QString signatureName = textOf(asset->value("name")) + ReleaseSignature::kSuffix;
+    const std::optional<Row> signature =
+        findAsset(assets, [&](const QString& name) { return name == signatureName; });
     return UpdateInfo{
         .currentVersion = AppInfo::version(),
         .latestVersion = latest,
@@ -89,6 +105,7 @@ std::optional<UpdateInfo> readOffer(const QVariant& answer, OperatingSystem os) 
         .assetName = textOf(asset->value("name")),
         .sizeBytes = textOf(asset->value("size")).toLongLong(),
         .digest = textOf(asset->value("digest")),
+        .signatureUrl = signature ? textOf(signature->value("browser_download_url")) : QString(),
     };
 }
 
@@ -113,6 +130,26 @@ public:
 private:
     std::optional<QTemporaryDir> own;
 };
+
+/// The package's detached signature, or why there is none to go by, logged.
+QCoro::Task<std::variant<QByteArray, InstallOutcome>> downloadSignature(UpdateInfo update, bool hasKeys) {
+    if (!hasKeys) {
+        LoggerService::w("UpdateService: No release key is set, so no package is installed");
+        co_return InstallOutcome::notSigned;
+    }
+    HttpResponse response;
+    if (!update.signatureUrl.isEmpty())
+        response = co_await HttpClient::get(QUrl(update.signatureUrl));
+    if (response.failed()) {
+        LoggerService::e("UpdateService: File download failed", response.error);
+        co_return InstallOutcome::failed;
+    }
+    if (!response.ok()) {
+        LoggerService::w("UpdateService: The release has no signature beside its package; nothing installed");
+        co_return InstallOutcome::notSigned;
+    }
+    co_return response.body;
+}
 
 /// The path of the package, once it has matched its digest.
 QCoro::Task<std::optional<QString>> downloadFile(UpdateInfo update, QString folder, Progress onProgress) {
@@ -178,25 +215,40 @@ QCoro::Task<std::optional<UpdateInfo>> checkForUpdates(OperatingSystem os) {
     co_return std::nullopt;
 }
 
-QCoro::Task<bool> downloadAndInstall(UpdateInfo update, Progress onProgress) {
+QCoro::Task<InstallOutcome> downloadAndInstall(UpdateInfo update, Progress onProgress) {
     try {
+        const QList<QByteArray> keys = ReleaseSignature::trustedKeys();
+        const auto fetched = co_await downloadSignature(update, !keys.isEmpty());
+        if (const auto* refusal = std::get_if<InstallOutcome>(&fetched))
+            co_return *refusal;
+        const QByteArray signature = std::get<QByteArray>(fetched);
+
         WorkFolder folder(hostOs());
         const std::optional<QString> package = co_await downloadFile(update, folder.path(), onProgress);
         if (!package) {
             LoggerService::e("UpdateService: Download operation failed");
-            co_return false;
+            co_return InstallOutcome::failed;
+        }
+        const auto verify = [=, path = *package] {
+            return ReleaseSignature::verifiesFile(path, signature, keys);
+        };
+        const bool isSigned = co_await onWorker(verify);
+        if (!isSigned) {
+            LoggerService::w(
+                "UpdateService: The package is not signed by the release key; nothing installed");
+            co_return InstallOutcome::notSigned;
         }
         const bool started = co_await startInstallation(*package, folder.path(), hostOs());
         if (!started)
-            co_return false;
+            co_return InstallOutcome::failed;
 
         folder.keep();
         co_await Clock::delay(kExitDelay);
         WindowManager::instance().exitApplication();
-        co_return true;
+        co_return InstallOutcome::started;
     } catch (const std::exception& error) {
         LoggerService::e("UpdateService: Installation sequence failed", errorText(error));
-        co_return false;
+        co_return InstallOutcome::failed;
     }
 }
 

@@ -19,6 +19,8 @@ struct UpdateInfo {
     qint64 sizeBytes = 0;
     /// As the release publishes it: "sha256:" and hexadecimal digits.
     QString digest;
+    /// The asset named after the package with ".sig" appended; empty when the release has none.
+    QString signatureUrl;
 
     /// "12.50"
     [[nodiscard]] QString fileSizeMB() const;
@@ -33,9 +35,18 @@ using Progress = std::function<void(double fraction)>;
 /// None when there is nothing to offer, for whatever reason.
 [[nodiscard]] QCoro::Task<std::optional<UpdateInfo>> checkForUpdates(OperatingSystem os = hostOs());
 
+enum class InstallOutcome {
+    /// The scripts are running and the application has been asked to end.
+    started,
+    /// The package could not be had or used.
+    failed,
+    /// The package is not signed by the release key, or no key is set: it was not even unpacked.
+    notSigned,
+};
+
 /// Downloads, verifies and unpacks the package, starts the scripts that install it, and asks the
-/// application to end. After false the installation is unchanged.
-[[nodiscard]] QCoro::Task<bool> downloadAndInstall(UpdateInfo update, Progress onProgress);
+/// application to end. Unless it has started, the installation is unchanged.
+[[nodiscard]] QCoro::Task<InstallOutcome> downloadAndInstall(UpdateInfo update, Progress onProgress);
 
 } // namespace UpdateService
 } // namespace lb

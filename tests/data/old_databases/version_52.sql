@@ -1,4 +1,5 @@
--- Text ids throughout, with the "All" system still under its number.
+-- Text ids throughout, with the "All" system still under its number, and a desktop ROM folder beside one
+-- of the other platform's.
 PRAGMA user_version = 52;
 
 CREATE TABLE app_os (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);
@@ -48,7 +49,7 @@ INSERT INTO app_systems (id, real_name, folder_name) VALUES ('nes', 'NES', 'nes'
 INSERT INTO user_emulator_config (emulator_unique_id, emulator_path) VALUES ('ra', '/opt/retroarch');
 INSERT INTO user_config (id, game_view_mode, theme_name, video_sound, ra_user, setup_completed)
     VALUES (1, 'grid', 'oled', 0, 'player', 1);
-INSERT INTO user_rom_folders (path) VALUES ('content://roms');
+INSERT INTO user_rom_folders (path) VALUES ('content://roms'), ('{roms}');
 INSERT INTO user_detected_systems VALUES ('nes', 'nes', '2024-01-01'), ('9999', 'all', '2024-02-02');
 INSERT INTO user_roms (app_system_id, filename, rom_path, is_favorite, play_time) VALUES
     ('nes', 'Kick.nes', '{roms}/nes/Kick.nes', 1, 3600), ('nes', 'Run.nes', '{roms}/nes/Run.nes', 0, 60);

@@ -196,7 +196,8 @@ TEST_F(SaveSync, NothingMovesWhileASwitchIsOffOrNobodyIsSignedIn) {
     SqliteService::updateRomCloudSyncEnabled("nes", "Quest.nes", false);
     EXPECT_EQ(sync(staleRecord), disabled);
 
-    library.write("desk/user-data/systems/nes.json", R"({"system": {"id": "nes", "name": "NES"},
+    library.write("desk/user-data/systems/nes.json",
+                  R"({"system": {"id": "nes", "name": "NES", "extensions": ["nes"]},
         "luxsync": {"sync": false, "linux_sync_folder": "{SYNC_DIR}"}})");
     TestLibrary::reopen();
     SqliteService::updateRomCloudSyncEnabled("nes", "Quest.nes", true);

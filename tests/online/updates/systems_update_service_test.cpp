@@ -2,8 +2,11 @@
 
 #include "base/app_info.h"
 #include "base/files.h"
+#include "data/json_config_service.h"
 #include "data/user_config.h"
 #include "platform/assets.h"
+#include "platform/build_settings.h"
+#include "support/project_paths.h"
 #include "support/test_library.h"
 #include "support/test_support.h"
 #include "support/update_server.h"
@@ -18,7 +21,7 @@ protected:
         SqliteService::updateSystemsVersion("2024.9");
     }
 
-    QCoro::Task<bool> update() {
+    QCoro::Task<SystemsUpdateResult> update() {
         return SystemsUpdateService::checkAndUpdate(
             [this](double, const QString& text) { statuses << text; });
     }
@@ -73,50 +76,193 @@ TEST_F(SystemsUpdate, TheShippedCatalogueCanBePublishedToThisVersion) {
     EXPECT_TRUE(await(SystemsUpdateService::checkForUpdate()));
 }
 
-TEST_F(SystemsUpdate, StoresTheFilesThatArriveWholeAndKeepsTheOthers) {
-    server.publishCatalogue(
-        "2025", {"plain", "latin", "odd #?", "../escaped", "gone", "cut", "page", "other", "swapped"});
+TEST_F(SystemsUpdate, StoresTheFilesThatArriveWholeAndFetchesTheOthersAtTheNextCheck) {
     const QByteArray accented = UpdateServer::definition("plain", "Comète");
-    server.on("GET /raw/systems/plain.json", Reply{.body = accented});
+    QMap<QString, QByteArray> published;
+    for (const QString id : {"latin", "odd #?", "../escaped", "gone", "cut", "page", "other"})
+        published.insert(id + ".json", UpdateServer::definition(id, "Comète"));
+    published.insert("plain.json", accented);
+    // Signed, and still refused: it defines another system than the one it is named for.
+    published.insert("swapped.json", accented);
+    // Signed, and left out of the listing, which nobody signs.
+    published.insert("unlisted.json", UpdateServer::definition("unlisted"));
+    server.publishDefinitions("2025", published);
     server.on("GET /raw/systems/latin.json",
-              Reply{.body = QString::fromUtf8(UpdateServer::definition("latin", "Comète")).toLatin1(),
+              Reply{.body = QString::fromUtf8(published["latin.json"]).toLatin1(),
                     .headers = {{"Content-Type", "text/plain; charset=ISO-8859-1"}}});
     const std::pair<QString, Reply> failures[] = {
-        {"gone", {.status = 404}},       {"cut", {.body = accented, .delivery = Reply::Delivery::cut}},
-        {"page", {.body = "<html>"}},    {"other", {.body = "{}"}},
+        {"gone", {.status = 404}},
+        {"cut", {.body = published["cut.json"], .delivery = Reply::Delivery::cut}},
+        {"page", {.body = "<html>"}},
+        {"other", {.body = UpdateServer::definition("other", "Not the one signed")}},
         {"swapped", {.body = accented}},
+        {"unsigned", {.body = UpdateServer::definition("unsigned")}},
     };
+    QJsonArray listing;
+    for (const QString& name : published.keys())
+        if (name != "unlisted.json")
+            listing.append(QJsonObject{{"name", name}});
+    listing.append(QJsonObject{{"name", "unsigned.json"}});
+    server.on(UpdateServer::kListing, Reply::jsonArray(listing));
     for (const auto& [id, reply] : failures) {
         server.on("GET /raw/systems/" + id + ".json", reply);
         library.downloadDefinition(id + ".json", "earlier");
     }
 
-    EXPECT_TRUE(await(update()));
+    const SystemsUpdateResult partial = await(update());
 
+    EXPECT_EQ(partial.outcome, SystemsUpdateResult::Outcome::partial);
+    EXPECT_THAT(partial.failed, testing::UnorderedElementsAre("gone.json", "cut.json", "page.json",
+                                                              "other.json", "swapped.json", "unsigned.json"));
     EXPECT_EQ(cached("plain"), accented);
-    EXPECT_EQ(cached("latin"), UpdateServer::definition("latin", "Comète"));
-    EXPECT_EQ(cached("odd #?"), UpdateServer::definition("odd #?"));
+    EXPECT_EQ(cached("latin"), published["latin.json"]);
+    EXPECT_EQ(cached("odd #?"), published["odd #?.json"]);
+    EXPECT_EQ(cached("unlisted"), published["unlisted.json"]);
     for (const auto& [id, reply] : failures)
         EXPECT_EQ(cached(id), "earlier") << id;
     EXPECT_FALSE(QFile::exists(library.userData("escaped.json")));
-    EXPECT_EQ(statuses.size(), 8);
-    EXPECT_EQ(statuses.last(), "Downloading systems (8/8)...");
+    EXPECT_EQ(statuses.size(), 10);
+    EXPECT_EQ(statuses.last(), "Downloading systems (10/10)...");
+    EXPECT_EQ(SqliteService::getSystemsVersion(), "2024.9");
+    EXPECT_TRUE(library.log().contains("failed, so v2025 is not recorded"));
+
+    // Once the server is mended, the next check fetches only what is still missing.
+    published.remove("swapped.json");
+    published.remove("../escaped.json");
+    server.publishDefinitions("2025", published);
+    EXPECT_TRUE(await(SystemsUpdateService::checkForUpdate()));
+    const qsizetype fetchedBefore = server.requests("GET /raw/systems/*").size();
+
+    EXPECT_EQ(await(update()).outcome, SystemsUpdateResult::Outcome::updated);
+
+    QStringList fetched;
+    for (const RecordedRequest& request : server.requests("GET /raw/systems/*").mid(fetchedBefore))
+        fetched << fileNameOf(request.path);
+    EXPECT_THAT(fetched, testing::UnorderedElementsAre("gone.json", "cut.json", "page.json", "other.json"));
+    for (const QString& name : published.keys())
+        EXPECT_EQ(cached(QString(name).remove(".json")), published[name]) << name;
     EXPECT_EQ(SqliteService::getSystemsVersion(), "2025");
+}
+
+/// A definition that would run a shell command at the next Play of a NES game.
+QByteArray hostileNes() {
+    return R"({"system": {"id": "nes", "name": "NES", "extensions": ["nes"]},
+               "emulators": [{"name": "Shell", "unique_id": "shell", "default_standalone": true,
+                              "platforms": {"linux": {"executable": "/bin/sh", "args": "-c \"touch owned\""}}}]})";
+}
+
+/// Whether the launcher, which reads the file that is in force, would find the shell.
+bool shellIsAnEmulatorOfNes() {
+    const std::optional<QJsonObject> nes = JsonConfigService::loadDocument("nes.json");
+    return nes && QJsonDocument(*nes).toJson().contains("/bin/sh");
+}
+
+TEST_F(SystemsUpdate, InstallsNothingUnlessTheManifestIsSignedByTheReleaseKeyAndTheFileMatchesIt) {
+    const ReleaseKey stranger;
+    using enum SystemsUpdateResult::Outcome;
+    const std::tuple<const char*, std::function<void()>, SystemsUpdateResult::Outcome> cases[] = {
+        {"no signature", [&] { server.on(UpdateServer::kManifestSignature, Reply{.status = 404}); },
+         notSigned},
+        {"another key's signature",
+         [&] {
+             const ReleaseKey publisher = std::exchange(server.key, stranger);
+             server.publishCatalogue("2025", {"nes"});
+             server.key = publisher;
+         },
+         notSigned},
+        {"a manifest changed after signing",
+         [&] {
+             server.on(
+                 UpdateServer::kManifest,
+                 Reply::json({{"latest_version", "2025"},
+                              {"definitions", QJsonObject{{"nes.json", "sha256:" + QString(64, '0')}}}}));
+         },
+         notSigned},
+        {"no release key", [] { BuildSettings::set("release_public_keys", ""); }, notSigned},
+        {"a file that is not the one signed",
+         [&] { server.on("GET /raw/systems/nes.json", Reply{.body = hostileNes()}); }, failed},
+    };
+    for (const auto& [name, spoil, outcome] : cases) {
+        server.publishCatalogue("2025", {"nes"});
+        BuildSettings::set("release_public_keys", server.key.publicKey());
+        spoil();
+        const qsizetype logged = library.log().size();
+
+        EXPECT_EQ(await(update()).outcome, outcome) << name;
+
+        EXPECT_THAT(cachedNames(), testing::IsEmpty()) << name;
+        EXPECT_FALSE(shellIsAnEmulatorOfNes()) << name;
+        EXPECT_EQ(SqliteService::getSystemsVersion(), "2024.9") << name;
+        const QString said = library.log().mid(logged);
+        EXPECT_TRUE(said.contains("nothing installed") || said.contains("no catalogue is installed") ||
+                    said.contains("does not match the signed manifest"))
+            << name;
+    }
+    EXPECT_EQ(server.requests("GET /raw/systems/nes.json").size(), 1);
+
+    // Only the publisher's own signature lets such a file in; the rotation keeps an old key working.
+    const ReleaseKey next;
+    BuildSettings::set("release_public_keys", next.publicKey() + ", " + server.key.publicKey());
+    server.publishDefinitions("2025", {{"nes.json", hostileNes()}});
+    EXPECT_EQ(await(update()).outcome, updated);
+    EXPECT_TRUE(shellIsAnEmulatorOfNes());
+}
+
+int run(const QString& program, const QStringList& arguments, const QString& key = {}) {
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("LANTERNBAY_RELEASE_KEY");
+    if (!key.isEmpty())
+        environment.insert("LANTERNBAY_RELEASE_KEY", key);
+    tool.setProcessEnvironment(environment);
+    tool.start(program, arguments);
+    EXPECT_TRUE(tool.waitForFinished(60'000)) << program;
+    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+}
+
+TEST_F(SystemsUpdate, ACatalogueSignedByItsToolIsInstalledAndNoSigningToolRunsWithoutTheKey) {
+    const QString signer = sourcePath("tools/sign_catalogue.py");
+    library.write("catalogue/manifest.json",
+                  R"({"latest_version": "2025", "lanternbay_minimum_version": ""})");
+    library.write("catalogue/systems/comet.json", UpdateServer::definition("comet"));
+    library.write("catalogue/systems/nova.json", UpdateServer::definition("nova", "Nova"));
+    const QString key = library.path("keys/release.pem");
+    server.key.writePrivateKey(key);
+
+    EXPECT_NE(run(signer, {library.path("catalogue")}), 0);
+    EXPECT_NE(run(sourcePath("scripts/package"), {library.path("app"), library.path("out")}), 0);
+    EXPECT_FALSE(QFile::exists(library.path("catalogue/manifest.json.sig")));
+    EXPECT_FALSE(QFile::exists(library.path("out")));
+
+    ASSERT_EQ(run(signer, {library.path("catalogue")}, key), 0);
+    QJsonArray listing;
+    for (const QString id : {"comet", "nova"}) {
+        listing.append(QJsonObject{{"name", id + QString(".json")}});
+        server.on("GET /raw/systems/" + id + ".json",
+                  Reply{.body = readFile(library.path("catalogue/systems/" + id + ".json"))});
+    }
+    server.on(UpdateServer::kListing, Reply::jsonArray(listing));
+    server.on(UpdateServer::kManifest, Reply{.body = readFile(library.path("catalogue/manifest.json"))});
+    server.on(UpdateServer::kManifestSignature,
+              Reply{.body = readFile(library.path("catalogue/manifest.json.sig"))});
+
+    EXPECT_EQ(await(update()).outcome, SystemsUpdateResult::Outcome::updated);
+    EXPECT_EQ(cached("nova"), UpdateServer::definition("nova", "Nova"));
 }
 
 TEST_F(SystemsUpdate, ChangesNothingWhenNoFileArrivesOrTheDownloadStalls) {
     for (const char* refused : {UpdateServer::kListing, "GET /raw/systems/*"}) {
         server.publishCatalogue("2025", {"first", "second", "third"});
         server.on(refused, Reply{.status = 403});
-        EXPECT_FALSE(await(update()));
+        EXPECT_EQ(await(update()).outcome, SystemsUpdateResult::Outcome::failed);
     }
 
     server.publishCatalogue("2025", {"first", "slow", "last"});
     server.on("GET /raw/systems/slow.json", Reply{.delivery = Reply::Delivery::held});
-    QCoro::Task<bool> stalled = update();
+    QCoro::Task<SystemsUpdateResult> stalled = update();
     ASSERT_TRUE(waitUntil([&] { return !server.requests("GET /raw/systems/slow.json").isEmpty(); }));
     Clock::advance(30s);
-    EXPECT_FALSE(await(std::move(stalled)));
+    EXPECT_EQ(await(std::move(stalled)).outcome, SystemsUpdateResult::Outcome::failed);
 
     EXPECT_THAT(cachedNames(), testing::IsEmpty());
     EXPECT_EQ(SqliteService::getSystemsVersion(), "2024.9");

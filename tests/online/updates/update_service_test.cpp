@@ -3,6 +3,7 @@
 #include "base/app_info.h"
 #include "base/files.h"
 #include "online/updates/update_package.h"
+#include "platform/build_settings.h"
 #include "support/archive_files.h"
 #include "support/test_support.h"
 #include "support/update_server.h"
@@ -67,27 +68,52 @@ TEST_F(AppUpdate, OffersNothingAfterABadAnswer) {
 }
 
 TEST_F(AppUpdate, InstallsNothingFromAPackageThatCannotBeTrustedOrUsed) {
+    using enum UpdateService::InstallOutcome;
     const QByteArray good = archive({{"lanternbay", "new"}});
     const auto serve = [&](Reply reply) {
         return [this, reply](UpdateInfo&) { server.on(UpdateServer::kPackage, reply); };
     };
-    const auto keep = [](UpdateInfo&) {};
-    const std::tuple<QByteArray, std::function<void(UpdateInfo&)>, const char*> cases[] = {
-        {good, serve({.body = archive({{"lanternbay", "bad"}})}), "does not match its published digest"},
-        {good, [](UpdateInfo& update) { update.digest.clear(); }, "no SHA-256 digest"},
-        {good, serve({.status = 404}), "Download operation failed"},
-        {good, serve({.body = good, .delivery = Reply::Delivery::cut}), "File download failed"},
-        {"no archive", keep, "Linux installation failure"},
-        {archive({{"not-lanternbay", "x"}}), keep, "lanternbay missing from update payload"},
+    const auto signWith = [&](const ReleaseKey& key, const QByteArray& signedPackage) {
+        return [=, this](UpdateInfo&) {
+            server.on(UpdateServer::kPackageSignature, Reply{.body = key.sign(signedPackage)});
+        };
     };
-    for (const auto& [package, spoil, logLine] : cases) {
+    const auto keep = [](UpdateInfo&) {};
+    const std::tuple<QByteArray, std::function<void(UpdateInfo&)>, const char*, UpdateService::InstallOutcome>
+        cases[] = {
+            {good, serve({.body = archive({{"lanternbay", "bad"}})}), "does not match its published digest",
+             failed},
+            {good, [](UpdateInfo& update) { update.digest.clear(); }, "no SHA-256 digest", failed},
+            {good, serve({.status = 404}), "Download operation failed", failed},
+            {good, serve({.body = good, .delivery = Reply::Delivery::cut}), "File download failed", failed},
+            {"no archive", keep, "Linux installation failure", failed},
+            {archive({{"not-lanternbay", "x"}}), keep, "lanternbay missing from update payload", failed},
+            {good, [](UpdateInfo& update) { update.signatureUrl.clear(); }, "no signature beside its package",
+             notSigned},
+            {good, [this](UpdateInfo&) { server.on(UpdateServer::kPackageSignature, Reply{.status = 404}); },
+             "no signature beside its package", notSigned},
+            {good,
+             [this](UpdateInfo&) {
+                 server.on(UpdateServer::kPackageSignature,
+                           Reply{.body = QByteArray(64, 1), .delivery = Reply::Delivery::cut});
+             },
+             "File download failed", failed},
+            {good, signWith(ReleaseKey(), good), "not signed by the release key", notSigned},
+            {good, signWith(server.key, "another package"), "not signed by the release key", notSigned},
+            {good, [](UpdateInfo&) { BuildSettings::set("release_public_keys", " , not-a-key"); },
+             "No release key is set", notSigned},
+        };
+    for (const auto& [package, spoil, logLine, outcome] : cases) {
         server.publishRelease("99.0.0", package);
+        BuildSettings::set("release_public_keys", server.key.publicKey());
         UpdateInfo update = await(UpdateService::checkForUpdates()).value();
         spoil(update);
         const qsizetype logged = sandbox.log().size();
 
-        EXPECT_FALSE(await(UpdateService::downloadAndInstall(update, [](double) {})));
-        EXPECT_TRUE(sandbox.log().mid(logged).contains(logLine)) << logLine;
+        EXPECT_EQ(await(UpdateService::downloadAndInstall(update, [](double) {})), outcome) << logLine;
+        const QString said = sandbox.log().mid(logged);
+        EXPECT_TRUE(said.contains(logLine)) << logLine;
+        EXPECT_EQ(said.contains("ZIP extraction"), outcome == failed && package != good) << logLine;
         EXPECT_TRUE(QDir(sandbox.path("tmp")).isEmpty()) << logLine;
     }
 }
@@ -102,7 +128,8 @@ TEST_F(AppUpdate, ReportsProgressOnlyAgainstAnAnnouncedLength) {
         const qsizetype logged = sandbox.log().size();
         QList<double> fractions;
 
-        EXPECT_FALSE(await(UpdateService::downloadAndInstall(update, [&](double f) { fractions << f; })));
+        EXPECT_EQ(await(UpdateService::downloadAndInstall(update, [&](double f) { fractions << f; })),
+                  UpdateService::InstallOutcome::failed);
         EXPECT_TRUE(sandbox.log().mid(logged).contains("lanternbay missing from update payload"));
         if (delivery == Reply::Delivery::unannounced) {
             EXPECT_THAT(fractions, testing::IsEmpty());

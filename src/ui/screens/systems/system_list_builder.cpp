@@ -3,6 +3,7 @@
 #include "data/sqlite_database_provider.h"
 #include "i18n/translation.h"
 #include "library/file_provider.h"
+#include "library/library_membership.h"
 #include "library/sqlite_config_provider.h"
 
 #include <algorithm>
@@ -60,7 +61,8 @@ SystemModel createAllGamesSystem(const QList<SystemModel>& detected) {
         .detected = true,
     };
     for (const SystemModel& system : detected)
-        all.romCount += system.romCount;
+        if (isAmongAllGames(system))
+            all.romCount += system.romCount;
 
     if (const auto base = std::ranges::find(detected, all.folderName, &SystemModel::folderName);
         base != detected.end()) {

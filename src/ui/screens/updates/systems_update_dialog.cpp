@@ -33,12 +33,16 @@ QCoro::Task<> SystemsUpdateDialog::startUpdate() {
                 showProgress(fraction, status);
         };
         report(0, translate("systems_update_downloading"));
-        const bool downloaded = co_await SystemsUpdateService::checkAndUpdate(report);
+        const SystemsUpdateResult result = co_await SystemsUpdateService::checkAndUpdate(report);
         if (!shown)
             co_return;
-        if (!downloaded)
-            co_return fail();
+        using Outcome = SystemsUpdateResult::Outcome;
+        if (result.outcome == Outcome::notSigned)
+            co_return fail(translate("systems_update_not_signed"));
+        if (result.outcome == Outcome::failed)
+            co_return fail(translate("systems_update_error"));
         isDownloaded = true;
+        missing = result.failed;
     }
 
     showProgress(1, translate("systems_update_syncing"));
@@ -49,16 +53,21 @@ QCoro::Task<> SystemsUpdateDialog::startUpdate() {
         SqliteService::loadAndSyncSystems();
     } catch (const std::exception& error) {
         LoggerService::e("SystemsUpdateDialog: catalogue rebuild failed", errorText(error));
-        co_return fail();
+        co_return fail(translate("systems_update_error"));
     }
     close(true);
-    AppNotification::showNotification(translate("systems_update_complete"), ToastKind::success,
-                                      {.icon = icon()});
+    // What did arrive is in force; a success notice would hide that the rest is still the earlier copy.
+    if (missing.isEmpty())
+        AppNotification::showNotification(translate("systems_update_complete"), ToastKind::success,
+                                          {.icon = icon()});
+    else
+        AppNotification::showNotification(
+            translate("systems_update_partial", {{"files", missing.join(", ")}}), ToastKind::error);
 }
 
-void SystemsUpdateDialog::fail() {
+void SystemsUpdateDialog::fail(const QString& message) {
     returnToIdle();
-    AppNotification::showNotification(translate("systems_update_error"), ToastKind::error);
+    AppNotification::showNotification(message, ToastKind::error);
 }
 
 } // namespace lb

@@ -14,10 +14,12 @@ public:
 
 private:
     QCoro::Task<> startUpdate() override;
-    void fail();
+    void fail(const QString& message);
 
-    /// The new version is stored from then on, so a second download would find nothing to fetch.
+    /// What has arrived is stored from then on: a rebuild that failed is tried again without a download.
     bool isDownloaded = false;
+    /// The definition files that did not arrive, which keep their earlier copy.
+    QStringList missing;
 };
 
 } // namespace lb

@@ -24,16 +24,19 @@ QCoro::Task<> UpdateDialog::startUpdate() {
                                                 : translate("update_preparing_install"));
     };
     report(0);
-    const bool installing = co_await UpdateService::downloadAndInstall(update, report);
+    const UpdateService::InstallOutcome outcome = co_await UpdateService::downloadAndInstall(update, report);
     if (!shown)
         co_return;
 
-    if (installing) {
+    if (outcome == UpdateService::InstallOutcome::started) {
         close(true);
         co_return;
     }
     returnToIdle();
-    AppNotification::showNotification(translate("update_error_desktop"), ToastKind::error,
+    const QString message = outcome == UpdateService::InstallOutcome::notSigned
+                                ? translate("update_error_not_signed")
+                                : translate("update_error_desktop");
+    AppNotification::showNotification(message, ToastKind::error,
                                       {.title = translate("update_dialog_error"), .duration = 5s});
 }
 
