@@ -1,5 +1,7 @@
 #include "app/frame_pacer.h"
 
+#include "base/frame_rhythm.h"
+
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -34,6 +36,8 @@ void FramePacer::afterSwap() {
     if (early > std::chrono::nanoseconds::zero())
         std::this_thread::sleep_for(early);
     lastSwap = std::chrono::steady_clock::now();
+    // From here the next frame can be taken over, so this is the beat that the UI thread's work keeps to.
+    FrameRhythm::noteFrameReady(lastSwap, frameInterval.load());
 }
 
 } // namespace lb

@@ -1,5 +1,6 @@
 #include "data/rom_scan.h"
 
+#include "base/frame_rhythm.h"
 #include "base/logger_service.h"
 #include "data/game_rows.h"
 #include "data/rom_listing.h"
@@ -15,20 +16,23 @@
 namespace lb::SqliteDatabaseService {
 namespace {
 
-/// How long the scan may write before the screens get their turn.
+/// How long the scan may write before the screens get their turn, when no window draws frames.
 constexpr Milliseconds kWriteSlice = 6ms;
 
 // Many small transactions fill the journal quickly. With room for 32 MB, folding it into the main file can
 // wait for `checkpointOnWorker` between two systems.
 constexpr auto kLongJournal = "PRAGMA wal_autocheckpoint = 8192";
 
-// A new row names no emulator, so that it follows whichever the user picks for its system.
-constexpr auto kInsertRom = R"(
+// A new row names no emulator, so that it follows whichever the user picks for its system. One statement
+// writes a whole batch: SQLite takes its rows one after the other, so a row that meets one stored before,
+// or one earlier in the same statement, updates it just as a statement of its own would.
+constexpr auto kInsertRoms = R"(
     INSERT INTO user_roms (app_system_id, filename, rom_path, title_id, title_name)
-    VALUES (?, ?, ?, NULLIF(?, ''), NULLIF(?, ''))
+    VALUES %1
     ON CONFLICT (rom_path) DO UPDATE SET title_id = COALESCE(excluded.title_id, title_id),
                                          title_name = COALESCE(excluded.title_name, title_name),
                                          updated_at = datetime('now'))";
+constexpr auto kRomValues = "(?, ?, ?, NULLIF(?, ''), NULLIF(?, ''))";
 
 struct ScanPlan {
     QList<RomEntry> games;
@@ -69,23 +73,49 @@ size_t calculateOptimalBatchSize(size_t gameCount) {
     return gameCount <= 50 ? 10 : gameCount <= 200 ? 20 : 25;
 }
 
-/// Writes whole batches for one slice of time, and gives the games that are left.
-std::span<const RomEntry> insertSome(const QString& systemId, std::span<const RomEntry> games,
-                                     size_t batchSize) {
-    DatabaseAdapter& db = SqliteService::getDatabase();
-    db.execute(kLongJournal);
-    Statement insert = db.prepare(kInsertRom);
-    const QDeadlineTimer slice(kWriteSlice, Qt::PreciseTimer);
-    do {
-        const auto batch = games.first(std::min(batchSize, games.size()));
-        db.transaction([&] {
-            for (const RomEntry& game : batch)
-                insert.run(systemId, game.filename, game.path, game.titleId, game.titleName);
-        });
-        games = games.subspan(batch.size());
-    } while (!games.empty() && !slice.hasExpired());
-    return games;
-}
+/// Writes the games of one system, one transaction and one statement a batch.
+class RomWriter {
+public:
+    RomWriter(QString systemId, size_t batchSize)
+        : db(SqliteService::getDatabase()), systemId(std::move(systemId)), batchSize(batchSize) {
+        db.execute(kLongJournal);
+    }
+
+    /// Writes whole batches until the next frame is due, and gives the games that are left.
+    std::span<const RomEntry> writeSome(std::span<const RomEntry> games) {
+        const QDeadlineTimer slice = FrameRhythm::untilNextFrame(kWriteSlice);
+        do {
+            const auto batch = games.first(std::min(batchSize, games.size()));
+            db.transaction([&] { statementFor(batch.size()).bindList(valuesOf(batch)).finish(); });
+            games = games.subspan(batch.size());
+        } while (!games.empty() && !slice.hasExpired());
+        return games;
+    }
+
+private:
+    /// Only the last batch of a system can be shorter, so two statements serve it.
+    Statement& statementFor(size_t rows) {
+        std::optional<Statement>& statement = rows == batchSize ? fullBatch : lastBatch;
+        if (!statement) {
+            QStringList values(static_cast<qsizetype>(rows), kRomValues);
+            statement.emplace(db.prepare(QString(kInsertRoms).arg(values.join(", "))));
+        }
+        return *statement;
+    }
+
+    QVariantList valuesOf(std::span<const RomEntry> batch) const {
+        QVariantList values;
+        values.reserve(static_cast<qsizetype>(batch.size()) * 5);
+        for (const RomEntry& game : batch)
+            values << systemId << game.filename << game.path << game.titleId << game.titleName;
+        return values;
+    }
+
+    DatabaseAdapter& db;
+    const QString systemId;
+    const size_t batchSize;
+    std::optional<Statement> fullBatch, lastBatch;
+};
 
 QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
     const QString systemId = request.system.id;
@@ -105,9 +135,9 @@ QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
     SqliteService::deleteRoms(plan.orphans);
     const int kept = SqliteService::getRomCountForSystem(systemId);
 
-    const size_t batchSize = calculateOptimalBatchSize(plan.games.size());
+    RomWriter writer(systemId, calculateOptimalBatchSize(plan.games.size()));
     for (std::span<const RomEntry> left = plan.games; !left.empty();) {
-        left = insertSome(systemId, left, batchSize);
+        left = writer.writeSome(left);
         co_await Clock::delay(0ms);
         throwIfScanStopped(request.stop);
     }
