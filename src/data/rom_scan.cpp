@@ -4,12 +4,16 @@
 #include "base/logger_service.h"
 #include "data/game_rows.h"
 #include "data/rom_listing.h"
+#include "data/sqlite_service.h"
 #include "data/system_catalogue.h"
 #include "data/title_ids.h"
-#include "data/worker_read.h"
 
+#include <QCoroFuture>
 #include <QDeadlineTimer>
 #include <QPromise>
+#include <QtConcurrentRun>
+
+#include <future>
 
 #include <span>
 
@@ -34,11 +38,35 @@ constexpr auto kInsertRoms = R"(
                                          updated_at = datetime('now'))";
 constexpr auto kRomValues = "(?, ?, ?, NULLIF(?, ''), NULLIF(?, ''))";
 
+} // namespace
+
 struct ScanPlan {
     QList<RomEntry> games;
     /// The stored paths of files that are gone.
     QStringList orphans;
 };
+
+/// A scan's reading on a worker. It may be dropped unfinished: the worker then ends on its own.
+class ScanPlanning {
+public:
+    explicit ScanPlanning(std::function<ScanPlan()> read) {
+        auto job = std::make_shared<std::packaged_task<ScanPlan()>>(std::move(read));
+        result = job->get_future().share();
+        finished = QtConcurrent::run([job] { (*job)(); });
+    }
+
+    /// Throws what the reading threw.
+    QCoro::Task<ScanPlan> plan() {
+        co_await finished;
+        co_return result.get();
+    }
+
+private:
+    std::shared_future<ScanPlan> result;
+    QFuture<void> finished;
+};
+
+namespace {
 
 /// All the reading of a scan. Runs on a worker.
 ScanPlan planScan(DatabaseAdapter& db, const QString& systemId, const RomSearch& search,
@@ -119,16 +147,9 @@ private:
 
 QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
     const QString systemId = request.system.id;
-    const RomSearch search{.folders = request.folders.pathsOf(systemId),
-                           .extensions = SqliteService::getExtensionsForSystem(systemId) << "steam",
-                           .recursive = request.system.recursiveScan,
-                           .ignoreHidden = request.ignoreHiddenFiles,
-                           .stop = request.stop};
-    const auto read = [systemId, search, switchKeys = switchKeysFor(systemId),
-                       unavailable = request.folders.unavailable](DatabaseAdapter& db) {
-        return planScan(db, systemId, search, unavailable, switchKeys);
-    };
-    const ScanPlan plan = co_await readOnWorker(read);
+    const std::shared_ptr<ScanPlanning> planning =
+        request.planning ? request.planning : planSystemScan(request);
+    const ScanPlan plan = co_await planning->plan();
     throwIfScanStopped(request.stop);
 
     const int stored = SqliteService::getRomCountForSystem(systemId);
@@ -171,6 +192,27 @@ QCoro::Task<> scanInto(std::shared_ptr<ScanOutcome> outcome, ScanRequest request
 }
 
 } // namespace
+
+std::shared_ptr<ScanPlanning> planSystemScan(const ScanRequest& request) {
+    const QString systemId = request.system.id;
+    try {
+        const RomSearch search{.folders = request.folders.pathsOf(systemId),
+                               .extensions = SqliteService::getExtensionsForSystem(systemId) << "steam",
+                               .recursive = request.system.recursiveScan,
+                               .ignoreHidden = request.ignoreHiddenFiles,
+                               .stop = request.stop};
+        return std::make_shared<ScanPlanning>([path = SqliteService::getDatabase().path(), systemId, search,
+                                               switchKeys = switchKeysFor(systemId),
+                                               unavailable = request.folders.unavailable] {
+            DatabaseAdapter db = DatabaseAdapter::openReadOnly(path);
+            return planScan(db, systemId, search, unavailable, switchKeys);
+        });
+    } catch (...) {
+        // A failure belongs to the scan, which reports it when it takes the plan.
+        return std::make_shared<ScanPlanning>(
+            [failure = std::current_exception()]() -> ScanPlan { std::rethrow_exception(failure); });
+    }
+}
 
 QCoro::Task<ScanSummary> scanSystemRoms(ScanRequest request) {
     const QString name = request.system.realName;
