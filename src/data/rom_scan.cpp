@@ -2,18 +2,15 @@
 
 #include "base/frame_rhythm.h"
 #include "base/logger_service.h"
+#include "base/worker.h"
 #include "data/game_rows.h"
 #include "data/rom_listing.h"
 #include "data/sqlite_service.h"
 #include "data/system_catalogue.h"
 #include "data/title_ids.h"
 
-#include <QCoroFuture>
 #include <QDeadlineTimer>
 #include <QPromise>
-#include <QtConcurrentRun>
-
-#include <future>
 
 #include <span>
 
@@ -46,24 +43,10 @@ struct ScanPlan {
     QStringList orphans;
 };
 
-/// A scan's reading on a worker. It may be dropped unfinished: the worker then ends on its own.
-class ScanPlanning {
+/// A scan's reading, begun on a worker.
+class ScanPlanning : public BegunOnWorker<ScanPlan> {
 public:
-    explicit ScanPlanning(std::function<ScanPlan()> read) {
-        auto job = std::make_shared<std::packaged_task<ScanPlan()>>(std::move(read));
-        result = job->get_future().share();
-        finished = QtConcurrent::run([job] { (*job)(); });
-    }
-
-    /// Throws what the reading threw.
-    QCoro::Task<ScanPlan> plan() {
-        co_await finished;
-        co_return result.get();
-    }
-
-private:
-    std::shared_future<ScanPlan> result;
-    QFuture<void> finished;
+    using BegunOnWorker::BegunOnWorker;
 };
 
 namespace {
@@ -149,7 +132,7 @@ QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
     const QString systemId = request.system.id;
     const std::shared_ptr<ScanPlanning> planning =
         request.planning ? request.planning : planSystemScan(request);
-    const ScanPlan plan = co_await planning->plan();
+    const ScanPlan plan = co_await planning->result();
     throwIfScanStopped(request.stop);
 
     const int stored = SqliteService::getRomCountForSystem(systemId);
