@@ -10,7 +10,8 @@ public:
     static constexpr int kGames = 50'000;
     static constexpr int kSystems = 10;
 
-    LargeLibrary();
+    /// With another number of files, still in 10 systems.
+    explicit LargeLibrary(int games = kGames);
 
     /// Gives every file its row, in one transaction and with nothing else done.
     void insertRows() const;
