@@ -62,7 +62,8 @@ void LargeLibrary::insertRows() const {
 
 void LargeLibrary::forgetRows() {
     db().execute(
-        "DELETE FROM user_roms; DELETE FROM user_detected_systems; VACUUM; PRAGMA wal_checkpoint(TRUNCATE)");
+        "DELETE FROM user_roms; DELETE FROM user_kept_games; DELETE FROM user_detected_systems; VACUUM; "
+        "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 } // namespace lb::bench

@@ -16,7 +16,8 @@ public:
     /// Gives every file its row, in one transaction and with nothing else done.
     void insertRows() const;
 
-    /// Empties the ROM table and leaves the database file as compact as a new one.
+    /// Empties the ROM table, with the games it keeps for their return, and leaves the database file as
+    /// compact as a new one.
     static void forgetRows();
 
 private:

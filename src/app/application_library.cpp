@@ -53,7 +53,15 @@ void Application::startLibrary() {
 }
 
 void Application::startLaunching() {
-    create<GameService>();
+    auto& games = create<GameService>();
+    connect(&games, &GameService::playTimeNotSaved, this, [] {
+        AppNotification::showNotification(translate("play_time_not_saved_yet"), ToastKind::error,
+                                          {.notificationId = "play_time_not_saved"});
+    });
+    connect(&SqliteConfigProvider::instance(), &SqliteConfigProvider::databaseOpened, &games,
+            &GameService::storeUnsavedPlayTime);
+    // Once there is a window to say so in.
+    QMetaObject::invokeMethod(&games, &GameService::storeUnsavedPlayTime, Qt::QueuedConnection);
     auto& launches = create<GameLaunchManager>();
     auto& music = MusicPlayerService::instance();
     connect(&launches, &GameLaunchManager::sessionBegan, &music, &MusicPlayerService::pauseForGame);

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace lb {
 
@@ -54,6 +55,18 @@ void copyFileAtomically(const QString& from, const QString& to) {
         copy.setFileTime(source.fileTime(QFile::FileModificationTime), QFile::FileModificationTime);
     if (!written || !copy.commit())
         throw Error("Cannot write " + to + ": " + copy.errorString());
+}
+
+void moveFileAtomically(const QString& from, const QString& to) {
+    createFolder(QFileInfo(to).path());
+    std::error_code error;
+    std::filesystem::rename(from.toStdU16String(), to.toStdU16String(), error);
+    if (error == std::errc::cross_device_link) {
+        copyFileAtomically(from, to);
+        QFile::remove(from);
+    } else if (error) {
+        throw Error("Cannot move " + from + " to " + to + ": " + QString::fromStdString(error.message()));
+    }
 }
 
 void createFolder(const QString& path) {

@@ -18,6 +18,10 @@ void writeFileAtomically(const QString& path, const QByteArray& contents);
 /// Like `writeFileAtomically`, with the contents and modification time of the file `from`.
 void copyFileAtomically(const QString& from, const QString& to);
 
+/// Puts the file in the place of `to` in one step, creating its folder. Across drives, where that step is a
+/// copy, `from` goes once the copy is whole. A failure leaves the old `to` and throws `Error`.
+void moveFileAtomically(const QString& from, const QString& to);
+
 /// Creates the folder with its missing parents, unless it exists. Throws `Error` when it cannot.
 void createFolder(const QString& path);
 

@@ -76,6 +76,9 @@ struct EmulatorSync::CatalogueEmulator {
     int osId;
     LaunchFacts facts;
     bool wantsDefault;
+    /// The platform's own mark, which overrides the entry's on that operating system.
+    bool ownDefault;
+    bool namesDefaultCore;
 };
 
 // The three writing statements share their parameters; see `write`.
@@ -122,9 +125,9 @@ void EmulatorSync::sync(const QString& systemId, const QList<EmulatorDefinition>
 
 void EmulatorSync::releaseGames(const QString& systemId) {
     clearGameChoices(db,
-                     "(app_emulator_os_id, app_emulator_unique_id) IN "
+                     "app_system_id != ? AND (app_emulator_os_id, app_emulator_unique_id) IN "
                      "(SELECT os_id, unique_identifier FROM app_emulators WHERE system_id = ?)",
-                     {systemId});
+                     {systemId, systemId});
 }
 
 QList<EmulatorSync::CatalogueEmulator>
@@ -141,9 +144,22 @@ EmulatorSync::describe(const QList<EmulatorDefinition>& emulators) const {
                                       : isDesktop(os) ? desktopFacts(platform.toMap())
                                                       : LaunchFacts();
             const bool isAndroidCore = isAndroid && entry.defaultCore && !facts.isStandalone;
-            const bool wantsDefault = (entry.defaultCore || entry.defaultStandalone) && !isAndroidCore;
-            rows.append({&entry, osIds[os], facts, wantsDefault});
+            const bool ownDefault = isTrue(platform.toMap()["default"]);
+            const bool wantsDefault =
+                ownDefault || ((entry.defaultCore || entry.defaultStandalone) && !isAndroidCore);
+            rows.append({&entry, osIds[os], facts, wantsDefault, ownDefault,
+                         entry.defaultCore || (ownDefault && !facts.isStandalone)});
         }
+    }
+    // A platform that names its own default keeps the entry-wide mark from every other entry there, so
+    // that one operating system's default can differ from the others'.
+    QSet<int> ownDefaults;
+    for (const CatalogueEmulator& row : rows)
+        if (row.ownDefault)
+            ownDefaults.insert(row.osId);
+    for (CatalogueEmulator& row : rows) {
+        if (!row.ownDefault && ownDefaults.contains(row.osId))
+            row.wantsDefault = row.namesDefaultCore = false;
     }
     return rows;
 }
@@ -155,7 +171,7 @@ void EmulatorSync::write(const QString& systemId, const CatalogueEmulator& emula
         if (attempt->run(systemId, emulator.osId, entry.uniqueId,
                          displayName(entry.name, facts.androidPackage), facts.isStandalone,
                          textOrNull(facts.coreFilename), textOrNull(facts.androidPackage),
-                         entry.isRaCompatible, entry.defaultCore) > 0)
+                         entry.isRaCompatible, emulator.namesDefaultCore) > 0)
             return;
 }
 

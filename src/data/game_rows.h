@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 
@@ -9,6 +10,10 @@
 namespace lb::SqliteService {
 
 void recordRomPlayed(const QString& romPath);
+
+/// The last-played time as it is stored, null when there is none, for `restoreRomLastPlayed`.
+[[nodiscard]] QVariant getRomLastPlayed(const QString& romPath);
+void restoreRomLastPlayed(const QString& romPath, const QVariant& stored);
 
 /// Adds to the stored total and moves the last-played time to now.
 void updatePlayTime(const QString& romPath, qint64 seconds);

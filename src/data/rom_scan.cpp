@@ -4,6 +4,7 @@
 #include "base/logger_service.h"
 #include "base/worker.h"
 #include "data/game_rows.h"
+#include "data/kept_games.h"
 #include "data/rom_listing.h"
 #include "data/sqlite_service.h"
 #include "data/system_catalogue.h"
@@ -41,6 +42,8 @@ struct ScanPlan {
     QList<RomEntry> games;
     /// The stored paths of files that are gone.
     QStringList orphans;
+    /// Found games new to the table, which may get back what was kept of them.
+    QSet<QString> returning;
 };
 
 /// A scan's reading, begun on a worker.
@@ -73,11 +76,21 @@ ScanPlan planScan(DatabaseAdapter& db, const QString& systemId, const RomSearch&
         found.insert(game.path);
     }
 
-    QStringList orphans =
+    const QStringList stored =
         db.prepare("SELECT rom_path FROM user_roms WHERE app_system_id = ?").bind(systemId).texts();
+    QStringList orphans = stored;
     orphans.removeIf(
         [&](const QString& path) { return found.contains(path) || isInAnyFolder(path, unavailableFolders); });
-    return {games, orphans};
+
+    // A rescan that finds what it found before, and a first scan, have nothing to give back.
+    QSet<QString> returning;
+    if (!orphans.isEmpty() || KeptGames::anyKept(db)) {
+        const QSet<QString> storedPaths(stored.begin(), stored.end());
+        for (const RomEntry& game : std::as_const(games))
+            if (!storedPaths.contains(game.path))
+                returning.insert(game.path);
+    }
+    return {games, orphans, returning};
 }
 
 size_t calculateOptimalBatchSize(size_t gameCount) {
@@ -87,9 +100,12 @@ size_t calculateOptimalBatchSize(size_t gameCount) {
 /// Writes the games of one system, one transaction and one statement a batch.
 class RomWriter {
 public:
-    RomWriter(QString systemId, size_t batchSize)
-        : db(SqliteService::getDatabase()), systemId(std::move(systemId)), batchSize(batchSize) {
+    RomWriter(QString systemId, size_t batchSize, QSet<QString> returning)
+        : db(SqliteService::getDatabase()), systemId(std::move(systemId)), batchSize(batchSize),
+          returning(std::move(returning)) {
         db.execute(kLongJournal);
+        if (!this->returning.isEmpty())
+            giveBack.emplace(db);
     }
 
     /// Writes whole batches until the next frame is due, and gives the games that are left.
@@ -97,7 +113,14 @@ public:
         const QDeadlineTimer slice = FrameRhythm::untilNextFrame(kWriteSlice);
         do {
             const auto batch = games.first(std::min(batchSize, games.size()));
-            db.transaction([&] { statementFor(batch.size()).bindList(valuesOf(batch)).finish(); });
+            db.transaction([&] {
+                statementFor(batch.size()).bindList(valuesOf(batch)).finish();
+                // Only the game's own row is touched, which the rest of its batch leaves as it is.
+                if (giveBack)
+                    for (const RomEntry& game : batch)
+                        if (returning.contains(game.path))
+                            giveBack->run(game.path, systemId, game.filename);
+            });
             games = games.subspan(batch.size());
         } while (!games.empty() && !slice.hasExpired());
         return games;
@@ -125,7 +148,9 @@ private:
     DatabaseAdapter& db;
     const QString systemId;
     const size_t batchSize;
+    const QSet<QString> returning;
     std::optional<Statement> fullBatch, lastBatch;
+    std::optional<KeptGames::GiveBack> giveBack;
 };
 
 QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
@@ -139,7 +164,7 @@ QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
     SqliteService::deleteRoms(plan.orphans);
     const int kept = SqliteService::getRomCountForSystem(systemId);
 
-    RomWriter writer(systemId, calculateOptimalBatchSize(plan.games.size()));
+    RomWriter writer(systemId, calculateOptimalBatchSize(plan.games.size()), plan.returning);
     for (std::span<const RomEntry> left = plan.games; !left.empty();) {
         left = writer.writeSome(left);
         co_await Clock::delay(0ms);

@@ -86,7 +86,8 @@ CREATE TABLE IF NOT EXISTS user_config (
     dock_slot_count INTEGER DEFAULT 3,
     now_playing_dim_delay INTEGER DEFAULT 3,
     now_playing_dim_level INTEGER DEFAULT 100,
-    fanart_dim_level INTEGER DEFAULT 25
+    fanart_dim_level INTEGER DEFAULT 25,
+    game_carousel_card_style TEXT DEFAULT 'fanart'
 );
 CREATE TABLE IF NOT EXISTS user_detected_systems (
     app_system_id TEXT NOT NULL REFERENCES app_systems(id) ON DELETE CASCADE,

@@ -37,6 +37,7 @@ constexpr Column<QString> kTextColumns[] = {
     {"active_sync_provider", &ConfigModel::activeSyncProvider},
     {"system_grid_columns", &ConfigModel::systemGridColumns},
     {"game_grid_columns", &ConfigModel::gameGridColumns},
+    {"game_carousel_card_style", &ConfigModel::gameCarouselCardStyle},
 };
 
 constexpr Column<bool> kSwitchColumns[] = {

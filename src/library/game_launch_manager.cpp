@@ -23,7 +23,8 @@ QString phaseText(std::optional<GameLaunchPhase> phase) {
     return phase ? QString("GameLaunchPhase.") + kNames[static_cast<size_t>(*phase)] : "none";
 }
 
-QCoro::Task<> waitToLaunch(GameLaunchManager::Preparation prepare, GameModel game) {
+/// Gives whether the preparation has finished.
+QCoro::Task<bool> waitToLaunch(GameLaunchManager::Preparation prepare, GameModel game) {
     std::optional<QCoro::Task<>> preparing;
     if (prepare)
         preparing = prepare(game);
@@ -31,6 +32,7 @@ QCoro::Task<> waitToLaunch(GameLaunchManager::Preparation prepare, GameModel gam
     for (const Milliseconds end = Clock::now() + kPreparationLimit;
          preparing && !preparing->isReady() && Clock::now() < end;)
         co_await Clock::delay(50ms);
+    co_return !preparing || preparing->isReady();
 }
 
 } // namespace
@@ -62,6 +64,7 @@ QCoro::Task<> GameLaunchManager::untilIdle() {
 
 void GameLaunchManager::beginSession() {
     ++sessionNumber;
+    unprepared = false;
     // A session that replaces another finds the sounds off and the music paused, and must not remember that.
     if (!currentPhase) {
         sfxWasEnabled = SfxService::instance().isEnabled();
@@ -77,10 +80,15 @@ QCoro::Task<GameLaunchResult> GameLaunchManager::launch(QPointer<QObject> caller
     const QPointer alive(this);
     const int number = sessionNumber;
     GameLaunchResult result;
-    if (caller)
-        co_await waitToLaunch(prepare, game);
-    if (alive && number == sessionNumber && caller)
+    const bool prepared = !caller || co_await waitToLaunch(prepare, game);
+    if (alive && number == sessionNumber && caller) {
+        if (!prepared) {
+            LoggerService::w("[GameLaunchManager] " + game.romname + " starts before its saves were synced.");
+            unprepared = true;
+            notifyListeners();
+        }
         result = co_await GameService::instance().launchGame(caller, system, game);
+    }
     // The user may have closed the dialog and picked another game; the session is then that one's.
     if (!alive || number != sessionNumber)
         co_return result;

@@ -34,6 +34,8 @@ public:
     /// 2 s and holds the game up for at most 8 s more. It must not throw.
     using Preparation = std::function<QCoro::Task<>(const GameModel&)>;
     void setPreparation(Preparation preparation) { prepare = std::move(preparation); }
+    /// Whether this session's game was started before its preparation had finished.
+    [[nodiscard]] bool startedUnprepared() const { return unprepared; }
 
     /// Whether no game is being started, played or closed.
     [[nodiscard]] bool isIdle() const;
@@ -74,6 +76,7 @@ private:
     /// Tells this session from later ones.
     int sessionNumber = 0;
     bool sfxWasEnabled = true;
+    bool unprepared = false;
     Timer pollTimer;
     Preparation prepare;
 };

@@ -7,6 +7,7 @@
 #include "input/gamepad_navigation_manager.h"
 #include "library/launch_plan.h"
 #include "platform/processes.h"
+#include "platform/program_output.h"
 
 #include <QFileInfo>
 
@@ -73,8 +74,15 @@ QCoro::Task<GameLaunchResult> GameService::startEmulator(LaunchPlan plan, QStrin
                                                          QString systemFolderName) {
     const QPointer alive(this);
     QFuture<int> exitCode;
+    std::shared_ptr<ProgramOutput> output;
     try {
-        exitCode = Processes::start(plan.executable, plan.arguments);
+        output = std::make_shared<ProgramOutput>();
+    } catch (const Error& error) {
+        // The game can start all the same; a failure will only say less.
+        LoggerService::w(errorText(error));
+    }
+    try {
+        exitCode = Processes::start(plan.executable, plan.arguments, output);
     } catch (const Error& error) {
         const RouteTexts texts = textsOf(plan.route);
         LoggerService::e(texts.failureLine + errorText(error));
@@ -93,11 +101,11 @@ QCoro::Task<GameLaunchResult> GameService::startEmulator(LaunchPlan plan, QStrin
         if (failed) {
             LoggerService::e(textsOf(plan.route).exitLine + QString::number(exitCode.result()));
             GamepadNavigationManager::reactivate();
-            co_return coreNotFound(plan.unlocatedCore);
+            co_return coreNotFound(plan.unlocatedCore, plan.unlocatedCore);
         }
     }
 
-    registerGameLaunch(romPath, plan.processName, exitCode);
+    registerGameLaunch(romPath, plan, exitCode, std::move(output));
     watchExit(plan, *play);
     co_return GameLaunchResult{.success = true};
 }
@@ -110,6 +118,10 @@ QCoro::Task<> GameService::watchExit(LaunchPlan plan, Play watched) {
     const QPointer alive(this);
     const int code = co_await watched.exitCode;
     LoggerService::i(textsOf(plan.route).exitLine + QString::number(code));
+    if (alive && isOpen(watched.number) && failedAtOnce(*play)) {
+        endGameSession();
+        co_return;
+    }
 
     co_await Clock::delay(kHandOverTime);
     if (!alive || !isOpen(watched.number))

@@ -9,12 +9,15 @@
 #include <QFuture>
 #include <QHash>
 #include <QPointer>
+#include <QVariant>
 
+#include <memory>
 #include <optional>
 
 namespace lb {
 
 struct LaunchPlan;
+class ProgramOutput;
 
 /// Loads the games that the screens show, starts them, and keeps their play time.
 ///
@@ -24,6 +27,8 @@ class GameService : public QObject, public AppWide<GameService> {
     Q_OBJECT
 
 public:
+    /// Takes up the play time that an earlier run could not store.
+    GameService();
     ~GameService() override;
 
     /// The system's games with their list names, favourites first and then by name; read on a worker.
@@ -63,34 +68,63 @@ public:
     /// Empty stands for RetroArch. A check that fails is logged and answers false.
     [[nodiscard]] QCoro::Task<bool> isEmulatorRunning(QString processName);
 
+    /// Writes the play time that the database would not take before; every later write of play time
+    /// tries that too. Says `playTimeNotSaved` when some is still left.
+    void storeUnsavedPlayTime();
+
 signals:
     /// The play session has ended and its time is stored.
     void sessionClosed();
+    /// The emulator ended with an error as soon as it had started, so the game was not played and
+    /// nothing of the play is stored. Comes just before `sessionClosed`.
+    void launchFailed(const GameLaunchResult& result);
+    /// Play time of a game that has ended could not be written; it is kept, and written at the next
+    /// chance.
+    void playTimeNotSaved();
 
 private:
     struct Play {
         /// Tells this play from later ones.
         int number = 0;
         QString romPath;
+        QString emulatorName;
         QString processName;
         QFuture<int> exitCode;
+        /// What the emulator prints; none when it could not be kept.
+        std::shared_ptr<ProgramOutput> output;
         Milliseconds started{};
         Milliseconds storedUpTo{};
+        /// The game's last-played time before this play, put back when the play turns out to be none;
+        /// none when this play's could not be stored.
+        std::optional<QVariant> lastPlayedBefore;
+        /// The emulator has come through its first seconds, or ended well within them.
+        bool startedWell = false;
     };
 
     QCoro::Task<GameLaunchResult> startEmulator(LaunchPlan plan, QString romPath, QString systemFolderName);
     QCoro::Task<> watchExit(LaunchPlan plan, Play watched);
 
-    void registerGameLaunch(const QString& romPath, const QString& processName, const QFuture<int>& exitCode);
-    void closePlay();
+    void registerGameLaunch(const QString& romPath, const LaunchPlan& plan, const QFuture<int>& exitCode,
+                            std::shared_ptr<ProgramOutput> output);
+    /// The failure when the play was none, in which case nothing of it is stored.
+    std::optional<GameLaunchResult> closePlay();
+    [[nodiscard]] static bool failedAtOnce(const Play& played);
+    [[nodiscard]] static GameLaunchResult failureOf(const Play& played);
     [[nodiscard]] bool isOpen(int number) const { return play && play->number == number; }
-    static void storePlayTime(Play& played);
+    void storePlayTime(Play& played);
+    /// Whether all of `unsaved` is in the database now.
+    bool storeUnsaved();
+    void keepUnsaved(const Play& played);
+    void keepUnsavedForNextStart() const;
 
     std::optional<Play> play;
     int playCount = 0;
     /// By the folder name of the system that each was started for.
     QMultiHash<QString, QFuture<int>> emulatorExits;
     Timer playTimeTimer;
+    Timer firstSecondsTimer;
+    /// Seconds of plays that have ended, by ROM path, that the database has not taken yet.
+    QHash<QString, qint64> unsaved;
 };
 
 } // namespace lb

@@ -6,6 +6,7 @@
 #include "data/emulator_queries.h"
 #include "i18n/translation.h"
 #include "library/launcher_service.h"
+#include "library/providing_packages.h"
 #include "library/retroarch_config_service.h"
 #include "platform/processes.h"
 
@@ -84,7 +85,8 @@ LaunchDecision planFromDefinition(const LaunchCommand& command, OperatingSystem 
         LoggerService::e("Final check failed: " + path + " not found");
         return launchFailure("executable_not_found",
                              "Could not find the emulator or game executable at:\n" + path +
-                                 "\n\nPlease check your System Settings or Emulator Configuration.");
+                                 "\n\nPlease check your System Settings or Emulator Configuration." +
+                                 providingPackageNote(path, os));
     }
     if (isRetroArch(command.executable))
         locateCore(plan, os);
@@ -151,7 +153,8 @@ LaunchDecision planRetroArch(const QString& coreName, const GameModel& game, Ope
         path = Processes::findExecutable("retroarch", os);
     if (path.isEmpty())
         return launchFailure("retroarch_not_found",
-                             "RetroArch is not detected on your system. Please install RetroArch.");
+                             "RetroArch is not detected on your system. Please install RetroArch." +
+                                 providingPackageNote("retroarch", os));
 
     const QString executable = Processes::findExecutable(path, os);
     if (executable.isEmpty()) {
@@ -169,7 +172,7 @@ LaunchDecision planRetroArch(const QString& coreName, const GameModel& game, Ope
     const QString stem = coreName.endsWith("_libretro") ? coreName : coreName + "_libretro";
     const QString core = findCore(stem + (os == OperatingSystem::Windows ? ".dll" : ".so"), folders);
     if (core.isEmpty())
-        return coreNotFound(coreName);
+        return coreNotFound(coreName, stem, os);
     return LaunchPlan{.route = LaunchRoute::retroArch,
                       .emulatorName = kRetroArchName,
                       .executable = executable,
@@ -203,8 +206,9 @@ GameLaunchResult launchFailure(const QString& titleKey, const QString& message) 
     return {.title = translate(titleKey), .message = message};
 }
 
-GameLaunchResult coreNotFound(const QString& coreName) {
-    return launchFailure("core_not_found", "Could not locate core: " + coreName);
+GameLaunchResult coreNotFound(const QString& coreName, const QString& coreFile, OperatingSystem os) {
+    return launchFailure("core_not_found",
+                         "Could not locate core: " + coreName + providingPackageNote(coreFile, os));
 }
 
 } // namespace lb

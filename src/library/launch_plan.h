@@ -38,6 +38,8 @@ using LaunchDecision = std::variant<LaunchPlan, GameLaunchResult>;
                                    OperatingSystem os = hostOs());
 
 [[nodiscard]] GameLaunchResult launchFailure(const QString& titleKey, const QString& message);
-[[nodiscard]] GameLaunchResult coreNotFound(const QString& coreName);
+/// `coreFile` is the core's file name, or its stem with "_libretro".
+[[nodiscard]] GameLaunchResult coreNotFound(const QString& coreName, const QString& coreFile,
+                                            OperatingSystem os = hostOs());
 
 } // namespace lb

@@ -55,8 +55,21 @@ QString fileUri(QString path, OperatingSystem os) {
     return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
 }
 
+/// The folder that holds the file, written as the path is; a root keeps its separator.
+QString folderOf(const QString& path, OperatingSystem os) {
+    const qsizetype cut = os == OperatingSystem::Windows
+                              ? std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'))
+                              : path.lastIndexOf('/');
+    if (cut < 0)
+        return ".";
+    const bool isRoot = cut == 0 || (os == OperatingSystem::Windows && cut == 2 && path[1] == ':');
+    return path.left(isRoot ? cut + 1 : cut);
+}
+
 QHash<QString, QString> placeholdersOf(const GameModel& game, OperatingSystem os) {
-    QHash<QString, QString> values{{"{file.path}", game.romPath}, {"{file.uri}", fileUri(game.romPath, os)}};
+    QHash<QString, QString> values{{"{file.path}", game.romPath},
+                                   {"{file.dir}", folderOf(game.romPath, os)},
+                                   {"{file.uri}", fileUri(game.romPath, os)}};
     // An id is the content of a file, and must not pass for an option.
     if (!game.titleId.isEmpty() && !game.titleId.startsWith('-')) {
         for (const char* placeholder : kTitleIdPlaceholders)

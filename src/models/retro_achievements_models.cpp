@@ -97,6 +97,10 @@ RetroAchievementsGOTW RetroAchievementsGOTW::fromJson(const Json& json) {
     const Members members(json);
     requireObjects(members.list("Unlocks"));
     RetroAchievementsGOTW week;
+    // In a week that has none, the service names an achievement whose ID is null, and no game or console.
+    if (Members(members["Achievement"])["ID"].is_null())
+        return week;
+    week.isSet = true;
     week.achievement = WeeklyAchievement::fromJson(members["Achievement"]);
     week.console.title = Members(members["Console"]).text("Title");
     week.game.title = Members(members["Game"]).text("Title");

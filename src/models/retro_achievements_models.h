@@ -55,6 +55,8 @@ struct RetroAchievementsGOTW {
         QString title;
     };
 
+    /// False in a week that the service has no achievement for; the rest is then empty.
+    bool isSet = false;
     WeeklyAchievement achievement;
     Console console;
     Game game;

@@ -29,6 +29,9 @@ struct GameSyncState {
     GameSyncStatus status = GameSyncStatus::noSaveFound;
     bool cloudSyncEnabled = true;
     QDateTime lastUpdated;
+    /// The folder that keeps the version which lost the game's last conflict; empty when it had none since
+    /// the account signed in.
+    QString otherVersionFolder;
 };
 
 /// The outcome of a provider's sync operation.

@@ -1,6 +1,7 @@
 #include "platform/http_client.h"
 
 #include "base/app_info.h"
+#include "base/byte_size.h"
 #include "base/error.h"
 #include "base/worker.h"
 #include "platform/build_settings.h"
@@ -14,12 +15,29 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <array>
 #include <filesystem>
 
 namespace lb::HttpClient {
 namespace {
 
 constexpr int kMaxRedirects = 10;
+
+/// Qt reads no further from the connection while this much waits unread, so that a fast server cannot fill
+/// the memory between two checks of the cap.
+constexpr qint64 kReadBuffer = 1 << 20;
+
+/// By kind: a picture is shown whole, a video or a package is streamed to a file.
+std::array<BodyLimits, 5>& limitTable() {
+    static std::array<BodyLimits, 5> table{{
+        {.largest = 32LL << 20, .longest = 2min},   // answer
+        {.largest = 32LL << 20, .longest = 2min},   // picture
+        {.largest = 512LL << 20, .longest = 15min}, // video
+        {.largest = 1LL << 30, .longest = 15min},   // save
+        {.largest = 2LL << 30, .longest = 1h},      // package
+    }};
+    return table;
+}
 
 /// Takes the body of a 200 answer piece by piece, with the expected total. False when it cannot.
 using BodySink = std::function<bool(const QByteArray& piece, qint64 total)>;
@@ -76,17 +94,18 @@ int statusOf(const QNetworkReply& reply) {
 /// One request and its answer, without following a redirect.
 class Exchange : public QObject {
 public:
-    Exchange(const HttpRequest& request, std::optional<Milliseconds> deadline, BodySink bodySink)
+    Exchange(const HttpRequest& request, Milliseconds deadline, BodySink bodySink)
         : reply(start(request)), sink(std::move(bodySink)), idleLimit(request.idleLimit),
+          largest(limitsOf(request.kind).largest),
           onStop(request.stop, [this] { abort(HttpFailure::cancelled, "Request cancelled"); }) {
+        reply->setReadBufferSize(kReadBuffer);
         connect(reply, &QNetworkReply::readyRead, this, &Exchange::receive);
-        connect(reply, &QNetworkReply::metaDataChanged, this, &Exchange::noteActivity);
+        connect(reply, &QNetworkReply::metaDataChanged, this, &Exchange::readHead);
         connect(reply, &QNetworkReply::uploadProgress, this, &Exchange::noteActivity);
         connect(reply, &QNetworkReply::finished, this, [this] { done.finish(); });
         done.start();
         noteActivity();
-        if (deadline)
-            totalTimer.once(*deadline - Clock::now(), [this] { timeOut(); });
+        totalTimer.once(deadline - Clock::now(), [this] { timeOut(); });
     }
 
     ~Exchange() override {
@@ -112,16 +131,39 @@ public:
     }
 
 private:
+    /// -1 while unknown.
+    [[nodiscard]] qint64 announcedLength() const {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        return length.isValid() ? length.toLongLong() : -1;
+    }
+
+    void readHead() {
+        noteActivity();
+        if (!aborted && announcedLength() > cap())
+            refuseSize();
+    }
+
     void receive() {
         if (aborted || reply->bytesAvailable() == 0)
             return;
         noteActivity();
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (!sink || statusOf(*reply) != 200)
+        received += reply->bytesAvailable();
+        if (received > cap())
+            return refuseSize();
+        if (isKeptInMemory())
             body += reply->readAll();
-        else if (!sink(reply->readAll(), length.isValid() ? length.toLongLong() : -1))
+        else if (!sink(reply->readAll(), announcedLength()))
             abort(HttpFailure::storage, "Could not write the download");
     }
+
+    /// Only the body of a download goes to a file; an error page in its place is an answer.
+    [[nodiscard]] bool isKeptInMemory() const { return !sink || statusOf(*reply) != 200; }
+
+    [[nodiscard]] qint64 cap() const {
+        return isKeptInMemory() ? std::min(largest, limitsOf(BodyKind::answer).largest) : largest;
+    }
+
+    void refuseSize() { abort(HttpFailure::tooLarge, "The answer is larger than " + formatBytes(cap())); }
 
     void noteActivity() {
         idleTimer.once(idleLimit, [this] { timeOut(); });
@@ -147,6 +189,8 @@ private:
     QNetworkReply* reply;
     BodySink sink;
     Milliseconds idleLimit;
+    qint64 largest;
+    qint64 received = 0;
     QByteArray body;
     std::optional<HttpResponse> aborted;
     Timer idleTimer;
@@ -182,9 +226,7 @@ QCoro::Task<HttpResponse> perform(HttpRequest request, BodySink sink) {
     if (!BuildSettings::isSecureAddress(request.url))
         co_return failure(HttpFailure::badAddress, "The address is not secure");
 
-    std::optional<Milliseconds> deadline;
-    if (request.totalLimit)
-        deadline = Clock::now() + *request.totalLimit;
+    const Milliseconds deadline = Clock::now() + request.totalLimit.value_or(limitsOf(request.kind).longest);
 
     for (int redirects = 0; redirects <= kMaxRedirects; ++redirects) {
         if (request.stop.stop_requested())
@@ -247,6 +289,14 @@ QCoro::Task<HttpResponse> download(HttpRequest request, DownloadTarget target) {
     const auto job = [&] { return install(staged, target); };
     const std::optional<HttpResponse> problem = co_await onWorker(job);
     co_return problem.value_or(response);
+}
+
+BodyLimits limitsOf(BodyKind kind) {
+    return limitTable().at(static_cast<std::size_t>(kind));
+}
+
+void setLimits(BodyKind kind, BodyLimits limits) {
+    limitTable().at(static_cast<std::size_t>(kind)) = limits;
 }
 
 } // namespace lb::HttpClient

@@ -23,6 +23,17 @@ struct FormPart {
     QString fileName;
 };
 
+/// What a request brings back. Each kind has a cap on the size of the body and a deadline for the whole
+/// exchange, so that no server can hold a screen or fill the memory or the disk.
+enum class BodyKind { answer, picture, video, save, package };
+
+struct BodyLimits {
+    /// Bytes of the body, whether or not they are announced.
+    qint64 largest;
+    /// For the whole exchange, from the first request to the last byte of the last redirect.
+    Milliseconds longest;
+};
+
 struct HttpRequest {
     QUrl url;
     QByteArray method = "GET";
@@ -30,7 +41,9 @@ struct HttpRequest {
     QByteArray body;
     /// The request gives up when no data has moved for this long.
     Milliseconds idleLimit = 30s;
-    /// A limit for the whole exchange, however lively it is.
+    /// Sets the cap on the body and, unless `totalLimit` is given, the deadline.
+    BodyKind kind = BodyKind::answer;
+    /// A limit for the whole exchange, however lively it is, in place of that of `kind`.
     std::optional<Milliseconds> totalLimit;
     /// Requesting a stop (on the UI thread) ends the request as `HttpFailure::cancelled`.
     std::stop_token stop;
@@ -43,7 +56,7 @@ struct HttpRequest {
 };
 
 /// Why there is no usable answer. A status such as 404 is an answer, not a failure.
-enum class HttpFailure { none, badAddress, network, timedOut, cancelled, storage, rejected };
+enum class HttpFailure { none, badAddress, network, timedOut, cancelled, storage, rejected, tooLarge };
 
 struct HttpResponse {
     /// 0 when the request failed, even after a status line had arrived.
@@ -77,6 +90,10 @@ struct DownloadTarget {
 /// only, and the "Authorization" header never follows one to another server.
 namespace HttpClient {
 
+/// A body of any status that would pass the cap of its kind ends the request as `HttpFailure::tooLarge`
+/// as soon as that is known: when its length is announced, else at the byte that passes the cap. A body
+/// that is kept in memory, which is every one but that of a successful download, is held to the cap of an
+/// answer as well.
 [[nodiscard]] QCoro::Task<HttpResponse> send(HttpRequest request);
 
 [[nodiscard]] QCoro::Task<HttpResponse> get(QUrl url);
@@ -84,6 +101,11 @@ namespace HttpClient {
 /// Streams an answer of status 200 into a file. The file is in place exactly when the response is `ok`;
 /// otherwise what was there before is untouched, and the response holds the body of another status.
 [[nodiscard]] QCoro::Task<HttpResponse> download(HttpRequest request, DownloadTarget target);
+
+[[nodiscard]] BodyLimits limitsOf(BodyKind kind);
+
+/// For tests: replaces the limits of a kind for the rest of the process.
+void setLimits(BodyKind kind, BodyLimits limits);
 
 } // namespace HttpClient
 } // namespace lb

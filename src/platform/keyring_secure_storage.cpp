@@ -97,13 +97,18 @@ void KeyringSecureStorage::write(const QString& key, const QString& secret) {
     auto* job = newJob<QKeychain::WritePasswordJob>(key);
     job->setTextData(secret);
     connect(job, &QKeychain::Job::finished, this, [this, job, key, secret] {
-        if (job->error() != QKeychain::NoError)
+        refused = job->error() != QKeychain::NoError;
+        if (refused)
             LoggerService::w("The keyring refused " + key +
                              ", which is kept for this run only: " + job->errorString());
         else if (known.value(key) == secret)
             noteInKeyring(key, true);
     });
     job->start();
+}
+
+bool KeyringSecureStorage::keepsForTheRunOnly() const {
+    return refused || !keyringMayExist();
 }
 
 void KeyringSecureStorage::remove(const QString& key) {

@@ -16,9 +16,11 @@ public:
     QCoro::Task<std::optional<QString>> read(QString key) override;
     void write(const QString& key, const QString& secret) override;
     void remove(const QString& key) override;
+    bool keepsForTheRunOnly() const override;
 
 private:
     QHash<QString, std::optional<QString>> known;
+    bool refused = false;
 };
 
 } // namespace lb

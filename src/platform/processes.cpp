@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/worker.h"
 #include "platform/process_detaching.h"
+#include "platform/program_output.h"
 
 #include <QCoroProcess>
 #include <QDir>
@@ -58,14 +59,18 @@ QString findExecutable(const QString& path, OperatingSystem os) {
     return file.isFile() ? file.absoluteFilePath() : QString();
 }
 
-QFuture<int> start(const QString& executable, const QStringList& arguments) {
+QFuture<int> start(const QString& executable, const QStringList& arguments,
+                   std::shared_ptr<ProgramOutput> output) {
     auto process = std::make_unique<QProcess>();
     // Not pipes: writing to one would kill the program once the application has gone.
     process->setStandardInputFile(QProcess::nullDevice());
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
+    const QString printed = output ? output->path() : QProcess::nullDevice();
+    process->setStandardOutputFile(printed, QIODevice::Append);
+    process->setStandardErrorFile(printed, QIODevice::Append);
     detach(*process);
     startOrThrow(*process, executable, arguments);
+    if (output)
+        output->letGoOfName();
 
     const auto exitCode = std::make_shared<QPromise<int>>();
     exitCode->start();
@@ -73,8 +78,9 @@ QFuture<int> start(const QString& executable, const QStringList& arguments) {
     static auto* const keeper = new QObject;
     QProcess* running = process.release();
     running->setParent(keeper);
+    // The output is kept in bounds for as long as the program may write to it.
     QObject::connect(running, &QProcess::finished, running,
-                     [running, exitCode](int code, QProcess::ExitStatus status) {
+                     [running, exitCode, output](int code, QProcess::ExitStatus status) {
                          exitCode->addResult(status == QProcess::CrashExit && code > 0 ? -code : code);
                          exitCode->finish();
                          running->deleteLater();

@@ -21,6 +21,9 @@ public:
     /// Both hold for every later `read` at once.
     virtual void write(const QString& key, const QString& secret) = 0;
     virtual void remove(const QString& key) = 0;
+
+    /// Whether what is written lasts only until the program closes: there is no keyring, or it refused.
+    [[nodiscard]] virtual bool keepsForTheRunOnly() const = 0;
 };
 
 } // namespace lb

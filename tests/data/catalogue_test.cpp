@@ -242,6 +242,19 @@ TEST_F(Catalogue, EachOperatingSystemGetsOneDefaultWhichStaysUntilItIsWithdrawn)
     EXPECT_EQ(count("app_emulators WHERE system_id = 'toy'"), 0);
 }
 
+TEST_F(Catalogue, APlatformThatNamesItsOwnDefaultOverridesTheEntryThere) {
+    const QByteArray linuxOnly = R"(
+        {"name": "B", "unique_id": "toy.ra.b", "platforms": {
+            "linux": {"executable": "retroarch", "args": "-L b.so x", "default": true}}},
+        {"name": "S", "unique_id": "toy.s", "platforms": {"linux": {"executable": "s", "args": "x"}}})";
+    syncToy(core("a") + ',' + linuxOnly);
+    EXPECT_EQ(toyDefaults(), QStringList({"a.dll", "b.so"}));
+    EXPECT_EQ(
+        texts("SELECT os_id || core_filename FROM app_emulators WHERE system_id = 'toy' AND is_default_core "
+              "ORDER BY 1"),
+        QStringList({"1a.dll", "3b.so"}));
+}
+
 TEST_F(Catalogue, AndroidEntriesGiveTheirPackageAndCore) {
     syncToy(R"(
         {"name": "A", "unique_id": "a", "default_core": true, "platforms": {"android": {

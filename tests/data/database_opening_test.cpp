@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "data/achievements_game_list.h"
 #include "data/database_files.h"
+#include "data/schema.h"
 #include "platform/assets.h"
 #include "support/child_process.h"
 #include "support/test_library.h"
@@ -16,10 +17,11 @@ using SqliteService::getDatabase;
 using testing::HasSubstr;
 
 void expectFreshSchema() {
-    EXPECT_EQ(getDatabase().queryValue("PRAGMA user_version").toInt(), 93);
+    EXPECT_EQ(getDatabase().queryValue("PRAGMA user_version").toInt(), Schema::kVersion);
     EXPECT_EQ(getDatabase().queryValue("PRAGMA journal_mode").toString(), "wal");
-    EXPECT_EQ(TestLibrary::count("sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"), 19);
+    EXPECT_EQ(TestLibrary::count("sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"), 21);
     EXPECT_EQ(TestLibrary::count("sqlite_master WHERE name LIKE 'idx_%'"), 21);
+    EXPECT_EQ(TestLibrary::count("sqlite_master WHERE type = 'trigger'"), 2);
     EXPECT_EQ(TestLibrary::count("app_os"), 5);
     EXPECT_EQ(TestLibrary::count("app_systems WHERE id = 'all'"), 1);
     EXPECT_EQ(TestLibrary::count("user_screenscraper_config WHERE region_priority LIKE '[\"wor\"%'"), 1);
@@ -62,7 +64,8 @@ TEST(Opening, ALaterVersionAndAForeignFileAreRefusedUntouched) {
     const Sandbox sandbox;
     const QString path = sandbox.userData("data.sqlite");
     createFolder(sandbox.userData());
-    DatabaseAdapter::open(path).execute("CREATE TABLE future (x); PRAGMA user_version = 94");
+    DatabaseAdapter::open(path).execute(
+        QString("CREATE TABLE future (x); PRAGMA user_version = %1").arg(Schema::kVersion + 1));
 
     for (const QByteArray& contents : {readFile(path), QByteArray(4096, 'x')}) {
         writeFileAtomically(path, contents);

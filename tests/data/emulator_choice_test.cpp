@@ -50,7 +50,7 @@ TEST_F(EmulatorChoice, OpeningSettlesTwoDefaultsOrNone) {
     closeDatabase();
 
     EXPECT_EQ(marked("nes"), QStringList{"nes.standalone.ares"});
-    EXPECT_EQ(marked("psx"), QStringList{"psx.ra.swanstation"});
+    EXPECT_EQ(marked("psx"), QStringList{"psx.ra.mednafen_psx"});
     EXPECT_EQ(marked("snes"), QStringList{snesDefault});
 }
 

@@ -247,8 +247,11 @@ TEST(KilledScan, LosesNoFavourite) {
     const TestLibrary library;
     for (int number = 0; number < 1000; ++number)
         library.writeRom(QString("nes/.comes and goes %1.nes").arg(number));
-    for (int number = 0; number < 20; ++number)
+    for (int number = 0; number < 20; ++number) {
         library.addGame("nes", QString("loved %1.nes").arg(number), {{"is_favorite", 1}});
+        // Off the list in every other scan, and kept meanwhile.
+        library.addGame("nes", QString(".loved and hidden %1.nes").arg(number), {{"is_favorite", 1}});
+    }
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("SCAN_USER_DATA", library.userData());
@@ -265,7 +268,9 @@ TEST(KilledScan, LosesNoFavourite) {
         scanner.waitForFinished();
 
         EXPECT_EQ(library.db().queryValue("PRAGMA integrity_check").toString(), "ok");
-        EXPECT_EQ(SqliteService::readGames(library.db(), {.favoritesOnly = true}).size(), 20);
+        EXPECT_EQ(SqliteService::readGames(library.db(), {.favoritesOnly = true}).size() +
+                      library.count("user_kept_games WHERE is_favorite"),
+                  40);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "data/game_lists.h"
 #include "data/rom_scan.h"
+#include "data/schema.h"
 #include "data/sqlite_config_service.h"
 #include "data/system_catalogue.h"
 #include "platform/assets.h"
@@ -25,7 +26,8 @@ struct Upgrade : testing::Test, TestLibrary {
     static QStringList columnsAndIndexes() {
         return texts(R"(
             SELECT t.name || '.' || c.name FROM sqlite_master t, pragma_table_info(t.name) c
-            UNION SELECT name || ' on ' || tbl_name FROM sqlite_master WHERE type = 'index' AND sql NOT NULL)");
+            UNION SELECT name || ' on ' || tbl_name FROM sqlite_master
+            WHERE type IN ('index', 'trigger') AND sql NOT NULL)");
     }
 
     /// Every row of every table, but for the time stamps.
@@ -47,7 +49,7 @@ struct Upgrade : testing::Test, TestLibrary {
 
 struct UpgradeFrom : Upgrade, testing::WithParamInterface<int> {};
 
-INSTANTIATE_TEST_SUITE_P(Versions, UpgradeFrom, testing::Values(4, 47, 52, 92),
+INSTANTIATE_TEST_SUITE_P(Versions, UpgradeFrom, testing::Values(4, 47, 52, 92, 93),
                          testing::PrintToStringParamName());
 
 TEST_P(UpgradeFrom, EndsWithEveryColumnAndIndexOfANewDatabase) {
@@ -58,18 +60,20 @@ TEST_P(UpgradeFrom, EndsWithEveryColumnAndIndexOfANewDatabase) {
     const QStringList upgraded = columnsAndIndexes();
     for (const QString& each : ofNewDatabase)
         EXPECT_TRUE(upgraded.contains(each)) << each;
-    EXPECT_EQ(storedVersion(), 93);
+    EXPECT_EQ(storedVersion(), Schema::kVersion);
     EXPECT_THAT(texts("PRAGMA foreign_keys"), ElementsAre("1"));
     EXPECT_THAT(texts("PRAGMA foreign_key_check"), IsEmpty());
-    EXPECT_EQ(log().count("Executing migration to version "), 93 - GetParam());
+    EXPECT_EQ(log().count("Executing migration to version "), Schema::kVersion - GetParam());
     EXPECT_FALSE(log().contains("Error in migration")) << log();
 
     db().insert("user_system_settings", {{"app_system_id", "nes"}}, ConflictAlgorithm::replace);
     EXPECT_EQ(count("user_system_settings WHERE app_system_id = 'nes' AND hide_extension AND "
                     "hide_parentheses AND hide_brackets"),
               1);
+    const int nesGames = count("user_roms WHERE app_system_id = 'nes'");
     db().remove("app_systems", "id = 'nes'");
-    EXPECT_EQ(count("user_roms"), 0);
+    EXPECT_EQ(count("user_roms WHERE app_system_id = 'nes'"), 0);
+    EXPECT_EQ(count("user_kept_games WHERE app_system_id = 'nes'"), nesGames);
 }
 
 TEST_P(UpgradeFrom, KeepsTheUsersDataAndThenScansAndLists) {
@@ -82,6 +86,7 @@ TEST_P(UpgradeFrom, KeepsTheUsersDataAndThenScansAndLists) {
     const ConfigModel config = SqliteConfigService::loadConfig();
     EXPECT_EQ(config.paletteName, "oled");
     EXPECT_EQ(config.gameViewMode, "grid");
+    EXPECT_EQ(config.gameCarouselCardStyle, "fanart");
     EXPECT_FALSE(config.videoSound);
     EXPECT_NO_THROW(SqliteConfigService::saveConfig(config));
     EXPECT_THAT(texts("SELECT ra_user FROM user_config"), ElementsAre("player"));
@@ -114,8 +119,12 @@ TEST_F(Upgrade, AFailedStepIsUndoneAndTheNextOpeningEndsTheSame) {
 
     // A view takes a name that the step needs, mostly after it has done part of its work.
     const std::pair<QString, int> faults[] = {
-        {"user_roms_new", 7},    {"user_config_new", 23},       {"app_emulators_new", 43},
-        {"app_systems_new", 47}, {"idx_user_roms_ra_hash", 92},
+        {"user_roms_new", 7},
+        {"user_config_new", 23},
+        {"app_emulators_new", 43},
+        {"app_systems_new", 47},
+        {"idx_user_roms_ra_hash", Schema::kVersion - 1},
+        {"user_kept_games", Schema::kVersion - 1},
     };
     for (const auto& [name, lastGoodVersion] : faults) {
         SCOPED_TRACE(name);
@@ -155,7 +164,7 @@ TEST_F(Upgrade, ARecentFileThatLostItsVersionKeepsEverything) {
 
     installOldDatabase(92, romFolder + "PRAGMA user_version = 0");
     EXPECT_EQ(contents(), rows);
-    EXPECT_EQ(storedVersion(), 93);
+    EXPECT_EQ(storedVersion(), Schema::kVersion);
 }
 
 TEST_F(Upgrade, EmulatorPathsAndChoicesFollowTheirIdentifiers) {
@@ -224,7 +233,7 @@ TEST_F(Upgrade, FindsTheRowsThatAnOlderReleaseLeftAsideInAnInterruptedRebuild) {
 
         installOldDatabase(version, alteration);
         EXPECT_EQ(contents(), rows);
-        EXPECT_EQ(storedVersion(), 93);
+        EXPECT_EQ(storedVersion(), Schema::kVersion);
     }
 }
 

@@ -1,3 +1,5 @@
+#include "i18n/localization_service.h"
+#include "library/sqlite_config_provider.h"
 #include "online/achievements/retro_achievements_provider.h"
 #include "platform/build_settings.h"
 #include "support/achievements_server.h"
@@ -6,6 +8,9 @@
 
 namespace lb::test {
 namespace {
+
+constexpr auto kForTheRun =
+    "Without a keyring on this system, you stay signed in only until Lanternbay closes.";
 
 class AchievementsTab : public LibraryJourney {
 protected:
@@ -69,6 +74,20 @@ TEST_F(AchievementsTab, ConnectsStaysConnectedAndDisconnects) {
     EXPECT_FALSE(library.log().contains("k3y"));
 }
 
+TEST_F(AchievementsTab, WithoutAKeyringTheFormAndTheDashboardSayThatTheSignInLastsForTheRun) {
+    startOnTab();
+    journey.waitForLayer("achievements_login");
+    EXPECT_FALSE(journey.showsText(kForTheRun));
+
+    restartWithoutKeyring("achievements");
+    journey.waitForText(kForTheRun);
+    journey.review("achievements_login_for_the_run");
+    signInOnForm("Mira", "k3y+Secret ");
+    journey.waitForText("Sunken Vault");
+    EXPECT_TRUE(journey.showsText(kForTheRun));
+    journey.review("achievements_dashboard_for_the_run");
+}
+
 TEST_F(AchievementsTab, StartsWithoutWaitingAndRecoversFromAnOutage) {
     server.storeAccount();
     server.on("GET /API/*", Reply{.status = 503, .delivery = Reply::Delivery::held});
@@ -89,6 +108,42 @@ TEST_F(AchievementsTab, StartsWithoutWaitingAndRecoversFromAnOutage) {
         journey.waitForText(text);
     journey.press(Qt::Key_Down);
     EXPECT_EQ(journey.screen<RADashboard>()->property("zone").toInt(), RADashboard::RefreshButton);
+}
+
+TEST_F(AchievementsTab, AWeekWithoutAnAchievementLeavesOutItsSection) {
+    server.storeAccount();
+    startOnTab();
+    journey.waitForText("Harbour Lights");
+
+    server.on(server.route("GetAchievementOfTheWeek"),
+              Reply{.body = R"({"Achievement":{"ID":null},"StartAt":null})"});
+    journey.press(Qt::Key_Return);
+    journey.waitForText("Refreshed");
+    journey.waitFor([&] { return !journey.showsText("Harbour Lights"); });
+    for (const char* text : {"Achievement of the Week", "Could not reach RetroAchievements"})
+        EXPECT_FALSE(journey.showsText(text)) << text;
+    journey.waitForText("Brass Comet");
+    for (const QString language : {"en", "de", "ja"}) {
+        SqliteConfigProvider::instance().updateAppLanguage(language);
+        journey.review("achievements_without_weekly_" + language);
+    }
+}
+
+TEST_F(AchievementsTab, TheSignInFitsInEveryLanguageAtEverySize) {
+    startOnTab();
+    journey.waitForLayer("achievements_login");
+    for (const QSize size : {QSize(640, 480), QSize(1280, 720), QSize(1280, 800), QSize(1920, 1080)}) {
+        journey.resize(size);
+        for (const QString& language : LocalizationService::supportedLanguages()) {
+            SqliteConfigProvider::instance().updateAppLanguage(language);
+            journey.waitForLayer("achievements_login");
+            EXPECT_EQ(journey.cutTexts(), "") << language << ' ' << size.width() << 'x' << size.height();
+        }
+    }
+    for (const QString language : {"de", "ja"}) {
+        SqliteConfigProvider::instance().updateAppLanguage(language);
+        journey.review("achievements_login_" + language);
+    }
 }
 
 } // namespace lb::test

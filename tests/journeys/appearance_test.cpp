@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "data/system_settings.h"
+#include "library/sqlite_config_provider.h"
 #include "online/theme_packs/lux_assets_provider.h"
 #include "support/gif_files.h"
 #include "support/journey/settings_journey.h"
@@ -55,6 +56,24 @@ TEST_F(Appearance, TheGridWrapsAtEachWidthAndAChosenPaletteStays) {
     journey.waitFor([this] { return journey.item("inForce_3"); });
     journey.click("card_0");
     EXPECT_EQ(PaletteProvider::instance().paletteName(), "system");
+}
+
+TEST_F(Appearance, EveryPaletteNameFitsOnItsCardAtEverySize) {
+    start();
+    openPage("palettes");
+    for (const char* inForce : {"solarized_light", "solarized_dark", "system"}) {
+        PaletteProvider::instance().setPalette(inForce);
+        for (const QSize size : {QSize(640, 480), QSize(1280, 720), QSize(1280, 800), QSize(1920, 1080)}) {
+            journey.resize(size);
+            journey.waitFor([&] { return journey.window().size() == size; });
+            EXPECT_EQ(journey.cutTexts(), "") << inForce << ' ' << size.width() << 'x' << size.height();
+        }
+    }
+    PaletteProvider::instance().setPalette("solarized_light");
+    for (const QString language : {"en", "de", "ja"}) {
+        SqliteConfigProvider::instance().updateAppLanguage(language);
+        journey.review("settings_palettes_long_name_" + language);
+    }
 }
 
 TEST_F(Appearance, TextStandsOutInEveryPalette) {

@@ -18,6 +18,8 @@ namespace {
 constexpr auto kEmail = "ada@example.com";
 // Holds every letter that moves the selection or switches tabs.
 constexpr auto kPassword = "qwerty asd";
+constexpr auto kForTheRun =
+    "Without a keyring on this system, you stay signed in only until Lanternbay closes.";
 
 class CloudAccount : public LibraryJourney {
 protected:
@@ -90,6 +92,23 @@ TEST_F(CloudAccount, OnlyTheFirstProviderOpensAndWithoutAnAddressSignInFails) {
     journey.press(PadButton::rb);
     journey.press(Qt::Key_Q);
     journey.waitForLayer("luxsync_provider_selector");
+}
+
+TEST_F(CloudAccount, WithoutAKeyringTheFormAndTheAccountSayThatTheSignInLastsForTheRun) {
+    server.addAccount(kEmail, kPassword, "mega");
+    start();
+    openLuxSync();
+    EXPECT_FALSE(journey.showsText(kForTheRun));
+
+    restartWithoutKeyring("cloud");
+    journey.waitForLayer("luxsync_provider_selector");
+    journey.press(PadButton::a);
+    journey.waitForText(kForTheRun);
+    journey.review("cloud_sign_in_for_the_run");
+    fillIn({kEmail, kPassword});
+    journey.waitForText("MEGA QUOTA");
+    EXPECT_TRUE(journey.showsText(kForTheRun));
+    journey.review("cloud_account_for_the_run");
 }
 
 TEST_F(CloudAccount, RegistersWaitsForTheVerificationAndSignsInByItself) {

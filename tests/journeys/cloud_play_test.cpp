@@ -5,16 +5,18 @@
 #include "online/cloud/auth_service.h"
 #include "online/cloud/sync_manager.h"
 #include "support/cloud_server.h"
-#include "support/journey/library_journey.h"
+#include "support/journey/game_list_journey.h"
 #include "support/stub_emulator.h"
+#include "ui/widgets/app_notification.h"
 
 namespace lb::test {
 namespace {
 
 constexpr auto kCloudSave = "nes/saves/Quest.srm";
+constexpr auto kNotInTime = "Cloud saves took too long. The game starts with the saves on this device.";
 
 /// Signed in, on the recent card of a game whose save is in the cloud only.
-class CloudPlay : public LibraryJourney {
+class CloudPlay : public GameListJourney {
 protected:
     void SetUp() override {
         library.write("home/.config/retroarch/retroarch.cfg");
@@ -55,6 +57,7 @@ TEST_F(CloudPlay, AGameWaitsForItsSaveAndSendsItBackAfterwards) {
     journey.waitFor([] { return status() == GameSyncStatus::upToDate; });
     ASSERT_TRUE(advanceUntil(isPlaying));
     EXPECT_EQ(readFile(save), "castle");
+    EXPECT_FALSE(journey.showsText(kNotInTime));
 
     std::ignore = emulator.waitForStart();
     writeFileAtomically(save, "dungeon");
@@ -68,6 +71,8 @@ TEST_F(CloudPlay, ASlowServerHoldsNoGameUpAndNothingMovesUntilTheEmulatorHasGone
     journey.advance(10s);
     journey.waitFor(isPlaying);
     std::ignore = emulator.waitForStart();
+    EXPECT_TRUE(journey.showsText(kNotInTime));
+    journey.review("launch_unprepared");
 
     GameLaunchManager::instance().userDismiss();
     journey.waitFor([] { return !isPlaying(); });
@@ -79,6 +84,33 @@ TEST_F(CloudPlay, ASlowServerHoldsNoGameUpAndNothingMovesUntilTheEmulatorHasGone
     emulator.quit();
     ASSERT_TRUE(advanceUntil([&] { return status() != GameSyncStatus::cloudOnly; }));
     journey.waitFor([&] { return QFile::exists(save); });
+}
+
+TEST_F(CloudPlay, TwoVersionsOfASaveAreToldOfOnceAndShownOnTheCard) {
+    const GameModel game{.romname = "Quest.nes",
+                         .name = "Quest",
+                         .romPath = library.roms("nes/Quest.nes"),
+                         .systemFolderName = "nes"};
+    ISyncProvider& provider = *SyncManager::instance().active();
+    await(provider.detectGameSaveFiles(game));
+    ASSERT_EQ(readFile(save), "castle");
+    writeFileAtomically(save, "ours");
+    server.putFile(ada, kCloudSave, "theirs", "Quest.nes", QDateTime::currentMSecsSinceEpoch() + 60'000);
+
+    // The selection rests on the game, which syncs it.
+    openSystem("nes");
+    const auto& toast = AppNotification::instance();
+    journey.waitFor([&] { return toast.isShown(); });
+    EXPECT_EQ(readFile(save), "theirs");
+    EXPECT_THAT(toast.text().toStdString(), testing::StartsWith("Quest had two versions of its save."));
+    EXPECT_EQ(readFile(toast.text().section("kept in ", 1) + '/' + kCloudSave), "ours");
+    journey.waitForText("2 versions");
+    journey.review("two_versions");
+
+    journey.advance(15s);
+    await(provider.detectGameSaveFiles(game));
+    EXPECT_FALSE(toast.isShown());
+    EXPECT_TRUE(journey.showsText("2 versions"));
 }
 
 } // namespace

@@ -130,6 +130,46 @@ TEST_F(GameLaunch, AFailureIsExplainedAndTheListReturns) {
     expectListTakesInput();
 }
 
+TEST_F(GameLaunch, AnEmulatorThatFailsAtOnceIsExplainedWithWhatItSaidAndLeavesNoPlay) {
+    const StubEmulator failing(library, "failing/retroarch", StubEmulator::Behaviour::complains);
+    failing.installForNes();
+    play();
+    journey.advance(2s);
+    journey.waitForText(translate("unable_to_launch", {{"name", "Brass Comet"}}));
+    journey.waitForText("stopped at once with exit code 255.");
+    journey.waitForText("BIOS not found: bios.bin");
+    EXPECT_EQ(journey.screen<GameLaunchDialog>(), nullptr);
+    waitForList();
+    journey.review("launch_failed_emulator");
+    EXPECT_EQ(page->games()->selectedGame()->playTime, 0);
+    EXPECT_FALSE(page->games()->selectedGame()->lastPlayed.isValid());
+
+    journey.press(Qt::Key_Escape);
+    expectListTakesInput();
+    EXPECT_FALSE(GameLaunchManager::instance().phase());
+    EXPECT_EQ(retroArch.startCount(), 0);
+}
+
+TEST_F(GameLaunch, PlayTimeThatCannotBeSavedIsSaidSoAndStoredAtTheNextStart) {
+    play();
+    waitForPlaying();
+    library.refuse("UPDATE ON user_roms");
+    journey.advance(25s);
+    retroArch.quit();
+    ASSERT_TRUE(advanceUntil([&] { return journey.showsText(translate("play_time_not_saved_yet")); }));
+    waitForList();
+    journey.review("play_time_not_saved");
+    const auto stored = [&] {
+        return library.db().queryValue("SELECT play_time FROM user_roms WHERE filename = 'Brass Comet.nes'");
+    };
+    EXPECT_EQ(stored().toInt(), 0);
+
+    library.acceptWrites();
+    journey.restart();
+    EXPECT_GE(stored().toInt(), 25);
+    EXPECT_LT(stored().toInt(), 30);
+}
+
 TEST_F(GameLaunch, AFailureAfterAClickBesideTheDialogClosesNothingElse) {
     play();
     QFile::remove(library.roms("nes/Brass Comet.nes"));

@@ -151,6 +151,7 @@ TEST_F(GameViews, TheMenuSwitchesViewsAndChangesCardsLive) {
     journey.restart();
     EXPECT_EQ(settings().config().gameViewMode, "carousel");
     EXPECT_EQ(settings().config().gameGridColumns, "S");
+    EXPECT_EQ(settings().config().gameCarouselCardStyle, "box");
 }
 
 TEST_F(GameViews, TheGridWrapsWithinRowsAndColumns) {

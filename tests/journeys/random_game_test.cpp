@@ -53,6 +53,26 @@ TEST_F(RandomGame, SpinsRevealsAndSpinsAgain) {
     EXPECT_EQ(page->content(), SystemGamesList::List);
 }
 
+TEST_F(RandomGame, ClosingTheDialogLeavesTheCarouselWhereItWas) {
+    writeNumberedGames(20);
+    openSystem("nes");
+    SqliteConfigProvider::instance().updateGameViewMode("carousel");
+    journey.waitForLayer("games_carousel");
+    journey.press(Qt::Key_Right, 3);
+    const QString before = selectedTitle();
+    for (const bool revealed : {false, true}) {
+        SCOPED_TRACE(revealed);
+        journey.click("randomChip");
+        journey.waitForScreen<RandomGameDialog>();
+        if (revealed)
+            journey.advance(1520ms);
+        journey.press(PadButton::b);
+        journey.advance(1s);
+        journey.waitForLayer("games_carousel");
+        EXPECT_EQ(selectedTitle(), before);
+    }
+}
+
 TEST_F(RandomGame, WithoutGamesItSaysSo) {
     start();
     Navigator::instance().push(new RandomGameDialog({}, {}), Navigator::Presentation::Modal);

@@ -8,6 +8,9 @@
 namespace lb::test {
 namespace {
 
+constexpr auto kForTheRun =
+    "Without a keyring on this system, you stay signed in only until Lanternbay closes.";
+
 class ScraperTab : public LibraryJourney {
 protected:
     ScraperServer server;
@@ -46,6 +49,21 @@ TEST_F(ScraperTab, SignsInByKeyboardStaysSignedInAndSignsOut) {
     journey.waitForLayer("scraper_login");
     EXPECT_TRUE(journey.secrets.secrets.isEmpty());
     EXPECT_FALSE(library.log().contains("s3cret"));
+}
+
+TEST_F(ScraperTab, WithoutAKeyringTheFormAndTheAccountSayThatTheSignInLastsForTheRun) {
+    start();
+    openTab("scraper");
+    journey.waitForLayer("scraper_login");
+    EXPECT_FALSE(journey.showsText(kForTheRun));
+
+    restartWithoutKeyring("scraper");
+    journey.waitForText(kForTheRun);
+    journey.review("scraper_login_for_the_run");
+    signInOnForm(ScraperServer::kUser, "s3cret+&pass");
+    journey.waitForText("4200 / 20000");
+    EXPECT_TRUE(journey.showsText(kForTheRun));
+    journey.review("scraper_account_for_the_run");
 }
 
 TEST_F(ScraperTab, ChangesTheOptionsByPad) {

@@ -19,16 +19,6 @@ const ConfigModel& config() {
     return SqliteConfigProvider::instance().config();
 }
 
-/// The visible texts that end in an ellipsis for want of room.
-QStringList cutTexts(const QQuickItem& item) {
-    QStringList texts;
-    if (item.isVisible() && item.property("truncated").toBool())
-        texts << item.property("text").toString();
-    for (const QQuickItem* child : item.childItems())
-        texts << cutTexts(*child);
-    return texts;
-}
-
 TEST_F(Settings, TheMenuWrapsAndThePageStopsAtItsEnds) {
     start();
     openTab("settings");
@@ -136,7 +126,7 @@ TEST_F(Settings, NoTextIsCutInTheLongestLanguagesOnTheSmallestScreen) {
              {"general", "directories", "systems_settings", "palettes", "lux_themes", "about", "exit"}) {
             openPage(page);
             journey.screenshot("settings_" + language + '_' + page);
-            EXPECT_EQ(cutTexts(*journey.window().contentItem()).join('\n'), "") << language << page;
+            EXPECT_EQ(journey.cutTexts(), "") << language << page;
             if (qEnvironmentVariableIsSet("LANTERNBAY_SCREENSHOTS"))
                 for (const char* palette : {"lbdark", "lblight"}) {
                     Theme::instance().setPalette(AppPalettes::getPaletteDataByName(palette), false);
@@ -204,14 +194,39 @@ TEST_F(Settings, AboutShowsTheVersionsAndOpensOnlyWebLinks) {
     journey.waitForText("Beta v0.9.4");
     journey.waitForText("Systems v7.1");
     journey.review("settings_about");
+    for (const char* unset : {"Support us on Patreon", "Join our community and get support"})
+        EXPECT_FALSE(journey.showsText(unset)) << unset;
 
-    for (int card = 0; card < 4; ++card) {
+    for (int card = 0; card < 2; ++card) {
         journey.press(Qt::Key_Return);
         journey.press(Qt::Key_Down);
     }
     journey.click("lanternbay.example");
     EXPECT_EQ(QUrl::toStringList(journey.urlOpener.opened),
               (QStringList{"https://tips.example/lanternbay", "https://lanternbay.example/"}));
+}
+
+TEST_F(Settings, ABuildWithoutAddressesOffersNoThemePacksAndNoLinksCalmly) {
+    start();
+    openPage("lux_themes");
+    journey.waitForText("No theme packs are available");
+    EXPECT_FALSE(journey.showsText("Could not load themes"));
+    EXPECT_TRUE(library.log().contains("No theme pack repository is configured"));
+    EXPECT_FALSE(library.log().contains("Error fetching themes"));
+    for (const QString language : {"en", "de", "ja"}) {
+        SqliteConfigProvider::instance().updateAppLanguage(language);
+        journey.review("settings_themes_unavailable_" + language);
+    }
+    SqliteConfigProvider::instance().updateAppLanguage("en");
+
+    openPage("about");
+    journey.waitForText("Systems v");
+    for (const char* link : {"Open Source Project", "Support us on Ko-fi", "Visit our official website"})
+        EXPECT_FALSE(journey.showsText(link)) << link;
+    journey.press(Qt::Key_Right);
+    journey.press(Qt::Key_Down);
+    journey.press(Qt::Key_Return);
+    EXPECT_TRUE(journey.urlOpener.opened.isEmpty());
 }
 
 TEST_F(Settings, ExitTakesTwoPressesAndSwitchesOffOnlyACabinet) {

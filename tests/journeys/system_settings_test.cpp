@@ -3,8 +3,10 @@
 #include "data/system_catalogue.h"
 #include "data/system_settings.h"
 #include "data/user_config.h"
+#include "i18n/localization_service.h"
 #include "i18n/translation.h"
 #include "library/game_service.h"
+#include "library/sqlite_config_provider.h"
 #include "support/journey/library_journey.h"
 #include "support/stub_emulator.h"
 #include "ui/screens/game_list/system_games_list.h"
@@ -94,6 +96,25 @@ protected:
                     : QColor();
     }
 };
+
+TEST_F(SystemSettings, TheRowsAreAsTallInEveryLanguageSoThatTheyFitAlike) {
+    start();
+    openFor("nes");
+    const auto rowsHeight = [&] {
+        return journey.waitForItem("generalRows").property("contentHeight").toReal();
+    };
+    const qreal english = rowsHeight();
+    EXPECT_LE(english, journey.waitForItem("generalRows").height());
+    for (const QString& language : LocalizationService::supportedLanguages()) {
+        SqliteConfigProvider::instance().updateAppLanguage(language);
+        journey.waitFor([&] { return journey.showsText(translate("hide_system_logo")); });
+        EXPECT_EQ(rowsHeight(), english) << language;
+    }
+    for (const QString language : {"de", "ja"}) {
+        SqliteConfigProvider::instance().updateAppLanguage(language);
+        journey.review("system_settings_general_" + language);
+    }
+}
 
 TEST_F(SystemSettings, SwitchesRenameTheGamesAndAFailedSaveChangesNothing) {
     writeGame("nes", "Amber Quest (Europe) [b].nes");

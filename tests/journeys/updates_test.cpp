@@ -12,6 +12,7 @@
 #include "ui/screens/updates/systems_update_dialog.h"
 #include "ui/screens/updates/update_dialog.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 
 namespace lb::test {
@@ -22,7 +23,7 @@ protected:
     UpdateServer server;
 };
 
-TEST_F(Updates, AStalledDownloadCannotBeLeftAndEndsInANotice) {
+TEST_F(Updates, AStalledDownloadEndsByItselfInANotice) {
     const QByteArray package(3 << 19, 'x');
     server.publishRelease("v99.1.0", package);
     server.on(UpdateServer::kPackage, Reply{.body = package, .delivery = Reply::Delivery::stalled});
@@ -36,7 +37,6 @@ TEST_F(Updates, AStalledDownloadCannotBeLeftAndEndsInANotice) {
 
     journey.press(PadButton::a, 2);
     journey.waitForText("50%");
-    journey.press(PadButton::b);
     journey.click(QPoint(5, 300));
     EXPECT_TRUE(journey.showsText("Downloading update..."));
     journey.review("update_progress");
@@ -52,6 +52,41 @@ TEST_F(Updates, AStalledDownloadCannotBeLeftAndEndsInANotice) {
     journey.click("update_later");
     journey.waitFor([&] { return !journey.screen<SystemsUpdateDialog>(); });
     EXPECT_THAT(server.requests(UpdateServer::kListing), testing::IsEmpty());
+}
+
+TEST_F(Updates, EitherDownloadCanBeLeftAtAnyMomentAndKeepsWhatWasThere) {
+    const QByteArray package(3 << 19, 'x');
+    server.publishRelease("v99.1.0", package);
+    server.on(UpdateServer::kPackage, Reply{.body = package, .delivery = Reply::Delivery::stalled});
+    server.publishCatalogue("99", {"comet", "slow"});
+    server.on("GET /raw/systems/slow.json", Reply{.delivery = Reply::Delivery::held});
+    start();
+    const auto updateFolders = [&] {
+        return QDir(library.path("tmp")).entryList({"lanternbay-*"}, QDir::Dirs);
+    };
+    QElapsedTimer held;
+
+    journey.waitForLayer("update_dialog");
+    journey.press(PadButton::a);
+    journey.waitForText("50%");
+    EXPECT_EQ(updateFolders().size(), 1);
+    held.start();
+    journey.press(Qt::Key_Escape);
+    journey.waitFor([&] { return !journey.screen<UpdateDialog>(); });
+    EXPECT_LT(held.elapsed(), 2000);
+    journey.waitFor([&] { return updateFolders().isEmpty(); });
+    EXPECT_FALSE(journey.exitRequested());
+
+    journey.waitForLayer("systems_update_dialog");
+    journey.press(PadButton::a);
+    journey.waitForText("Downloading systems (1/2)...");
+    held.start();
+    journey.press(Qt::Key_Backspace);
+    journey.waitFor([&] { return !journey.screen<SystemsUpdateDialog>(); });
+    EXPECT_LT(held.elapsed(), 2000);
+    EXPECT_THAT(QDir(library.userData("systems")).entryList(QDir::Files), testing::IsEmpty());
+    EXPECT_NE(SqliteService::getSystemsVersion(), "99");
+    EXPECT_FALSE(journey.showsText("Failed to update systems."));
 }
 
 TEST_F(Updates, AnOfferWaitsUntilTheGameIsOver) {
@@ -275,9 +310,8 @@ TEST_F(Updates, TheBundleRefusesATamperedPackageAndRestartsAsTheNewVersionFromAT
     bundle.closeWindow();
     EXPECT_TRUE(waitUntil([] { return !await(Processes::isRunning("lanternbay")); }));
 
-    const QFileInfoList workFolders = QDir(library.path("tmp")).entryInfoList({"lanternbay-*"}, QDir::Dirs);
-    ASSERT_EQ(workFolders.size(), 1);
-    EXPECT_FALSE(workFolders[0].permissions() & (QFile::ExeGroup | QFile::ExeOther));
+    EXPECT_TRUE(waitUntil(
+        [&] { return QDir(library.path("tmp")).entryList({"lanternbay-*"}, QDir::Dirs).isEmpty(); }));
 
     overrideExecutablePath(bundle.path("lanternbay"));
     EXPECT_EQ(readFile(bundle.path("user-data/keepsake")), "the player's");

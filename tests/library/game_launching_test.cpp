@@ -109,6 +109,37 @@ TEST_F(Launching, EveryFailureSaysWhatIsMissingAndLeavesTheInputWithTheScreen) {
     EXPECT_FALSE(game().lastPlayed.isValid());
 }
 
+TEST_F(Launching, AMissingProgramOrCoreNamesThePackageThatBringsIt) {
+    qputenv("PATH", library.path("empty").toUtf8());
+    const auto failureWith = [this](const QByteArray& executable, const QByteArray& arguments) {
+        library.downloadDefinition("toy.json", R"({"system": {"id": "toy"}, "emulators": [{"platforms":
+            {"linux": {"executable": ")" + executable +
+                                                   R"(", "args": ")" + arguments + R"("}}}]})");
+        return std::get<GameLaunchResult>(planLaunch(toy, game(), Linux)).message;
+    };
+    EXPECT_THAT(failureWith("mednafen", "{file.path}").toStdString(),
+                testing::HasSubstr("Debian's package mednafen provides it."));
+    EXPECT_THAT(failureWith("/opt/emus/mgba-qt", "{file.path}").toStdString(),
+                testing::HasSubstr("Debian's package mgba-qt provides it."));
+    EXPECT_THAT(failureWith("solo", "{file.path}").toStdString(),
+                testing::Not(testing::HasSubstr("package")));
+
+    dropCommands();
+    EXPECT_THAT(std::get<GameLaunchResult>(planLaunch(toy, game(), Linux)).message.toStdString(),
+                testing::HasSubstr("Debian's package retroarch provides it."));
+
+    // The machine that runs the tests may have every Debian core, so these are asked for by name.
+    for (const char* core : {"nestopia_libretro", "nestopia_libretro.so", "nestopia_libretro.dll"}) {
+        const GameLaunchResult failure = coreNotFound(core, core, Linux);
+        EXPECT_EQ(failure.title, translate("core_not_found"));
+        EXPECT_THAT(failure.message.toStdString(), testing::HasSubstr("package libretro-nestopia provides"))
+            << core;
+    }
+    EXPECT_EQ(coreNotFound("red", "red_libretro", Linux).message, "Could not locate core: red");
+    EXPECT_EQ(coreNotFound("nestopia", "nestopia_libretro", Windows).message,
+              "Could not locate core: nestopia");
+}
+
 TEST_F(Launching, ACoreThatIsNowhereToBeSeenFailsOnlyWhenRetroArchDoes) {
     const StubEmulator givesUp(library, "first/retroarch", StubEmulator::Behaviour::fails);
     givesUp.putOnPath();

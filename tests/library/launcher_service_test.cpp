@@ -57,6 +57,25 @@ TEST(LauncherService, FileUrisFollowTheOperatingSystem) {
               QStringList{"file:///roms/%C3%A9%3F.nes"});
 }
 
+TEST(LauncherService, TheFolderOfTheFileKeepsTheWayThePathIsWritten) {
+    const struct {
+        QString romPath;
+        OperatingSystem os;
+        QString folder;
+    } cases[] = {
+        {"/roms/mame/pacman.zip", Linux, "/roms/mame"},
+        {"/pacman.zip", Linux, "/"},
+        {R"(C:\Roms\Arcade\pac man.zip)", Windows, R"(C:\Roms\Arcade)"},
+        {R"(C:\pacman.zip)", Windows, R"(C:\)"},
+        {"D:/roms/pacman.zip", Windows, "D:/roms"},
+        {R"(dir\pacman.zip)", Linux, "."},
+    };
+    for (const auto& [romPath, os, folder] : cases)
+        EXPECT_EQ(argumentsFor(R"(-rompath "{file.dir}")", {.romPath = romPath}, os),
+                  (QStringList{"-rompath", folder}))
+            << romPath;
+}
+
 TEST(LauncherService, PicksTheEmulatorByIdThenNameThenOrder) {
     const QJsonObject definition = definitionWith(R"("players": [
         {"name": "First", "unique_id": "one", "platforms": {"linux": {"executable": "first"}}},

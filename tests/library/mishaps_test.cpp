@@ -1,12 +1,16 @@
 // A full or read-only folder and a killed process cost nothing that was stored.
 
+#include "audio/sfx_service.h"
 #include "base/files.h"
 #include "data/game_rows.h"
 #include "data/rom_scan.h"
 #include "data/system_catalogue.h"
+#include "i18n/localization_service.h"
+#include "input/input_layer.h"
 #include "library/game_service.h"
 #include "library/sqlite_config_provider.h"
 #include "support/child_process.h"
+#include "support/stub_emulator.h"
 #include "support/test_library.h"
 #include "support/test_support.h"
 
@@ -90,20 +94,32 @@ protected:
         return TestLibrary::db().queryValue("SELECT SUM(play_time) FROM user_roms WHERE is_favorite").toInt();
     }
 
+    /// Moves the user-data folder to a small file system of its own, which goes with the test, and opens the
+    /// library there. False where the machine allows none.
+    [[nodiscard]] bool openOnDiskOfItsOwn() {
+        SqliteService::closeDatabase();
+        mounted = putOnDiskOfItsOwn(library.userData(), 2 << 20);
+        if (mounted)
+            config.initialize();
+        return mounted;
+    }
+
+    void TearDown() override {
+        if (!mounted)
+            return;
+        SqliteService::closeDatabase();
+        umount2(library.userData().toUtf8().constData(), MNT_DETACH);
+    }
+
     TestLibrary library;
     const QString game = library.addGame("nes", "Kept.nes", {{"is_favorite", 1}, {"play_time", 3600}});
     SqliteConfigProvider config;
+    bool mounted = false;
 };
 
 TEST_F(Mishaps, OnAReallyFullDiskEachChangeFailsWithAClearMessageAndNothingStoredIsLost) {
-    SqliteService::closeDatabase();
-    const auto unmount = qScopeGuard([&] {
-        SqliteService::closeDatabase();
-        umount2(library.userData().toUtf8().constData(), MNT_DETACH);
-    });
-    if (!putOnDiskOfItsOwn(library.userData(), 2 << 20))
+    if (!openOnDiskOfItsOwn())
         GTEST_SKIP() << "This machine allows no file system of a test's own";
-    config.initialize();
     ASSERT_TRUE(config.isInitialized()) << config.errorMessage();
     library.writeRom("nes/New.nes");
     const auto scan = [&] {
@@ -145,6 +161,38 @@ TEST_F(Mishaps, OnAReallyFullDiskEachChangeFailsWithAClearMessageAndNothingStore
     EXPECT_TRUE(config.updateUse12HourClock(true));
     scan();
     EXPECT_EQ(library.count("user_roms"), 2);
+}
+
+TEST_F(Mishaps, PlayTimeOnAReallyFullDiskWaitsForRoomAndIsThenStored) {
+    if (!openOnDiskOfItsOwn())
+        GTEST_SKIP() << "This machine allows no file system of a test's own";
+    ASSERT_TRUE(config.isInitialized()) << config.errorMessage();
+    const StubEmulator retroArch(library, "bin/retroarch");
+    retroArch.installForNes();
+    const FrozenClock frozen;
+    const LocalizationService texts;
+    const SfxService sounds;
+    const InputLayer screen{"screen", 0, {}};
+    std::optional<GameService> service{std::in_place};
+    int warnings = 0;
+    QObject::connect(&*service, &GameService::playTimeNotSaved, [&] { ++warnings; });
+
+    QObject caller;
+    const SystemModel nes = SqliteService::getSystemByFolderName("nes");
+    ASSERT_TRUE(await(service->launchGame(&caller, nes, {.romPath = game})).success);
+    std::ignore = retroArch.waitForStart();
+    {
+        const auto full = takeAllRoom(library.userData());
+        Clock::advance(25s);
+        service->endGameSession();
+        service.reset();
+    }
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(playTime(), 3600);
+
+    service.emplace();
+    service->storeUnsavedPlayTime();
+    EXPECT_EQ(playTime(), 3625);
 }
 
 TEST_F(Mishaps, AReadOnlyFolderIsReportedAndNotSwappedForAnEmptyOne) {
@@ -205,6 +253,7 @@ TEST_F(Mishaps, AProcessKilledAtAnyStatementOfAScanAPlayOrAToggleLosesNothing) {
                 nes, await(SqliteDatabaseService::getExistingSubdirectories({library.roms()}))};
             await(SqliteDatabaseService::scanSystemRoms(request));
             SqliteService::recordRomPlayed(game);
+            SqliteService::restoreRomLastPlayed(game, SqliteService::getRomLastPlayed(other));
             SqliteService::updatePlayTime(game, 10);
             SqliteService::toggleRomFavorite(other);
         });

@@ -1,6 +1,7 @@
 #include "launch_fixture.h"
 
 #include "base/files.h"
+#include "i18n/translation.h"
 #include "library/sqlite_config_provider.h"
 #include "platform/processes.h"
 #include "support/virtual_display.h"
@@ -70,6 +71,86 @@ TEST_F(Playing, TheSecondsOfAFailedSaveGoWithTheNext) {
     library.acceptWrites();
     Clock::advance(10s);
     EXPECT_EQ(game().playTime, 20);
+}
+
+TEST_F(Playing, AnEmulatorThatEndsWithAnErrorAtOnceHasNotPlayedAndSaysWhy) {
+    const QString before = "2026-01-02T03:04:05";
+    library.db().update("user_roms", {{"play_time", 100}, {"last_played", before}}, "1");
+    std::optional<GameLaunchResult> failure;
+    QObject::connect(&*service, &GameService::launchFailed,
+                     [&](const GameLaunchResult& why) { failure = why; });
+
+    using enum StubEmulator::Behaviour;
+    struct Case {
+        StubEmulator::Behaviour behaviour;
+        const char* said;
+    };
+    for (const auto& [behaviour, said] :
+         {Case{complains,
+               "Solo stopped at once with exit code 255.\n\nLoading the game...\nBIOS not found: bios.bin"},
+          Case{aborts, "Solo was stopped at once by signal 6.\n\ncore.c:12: Assertion failed"}}) {
+        failure.reset();
+        const StubEmulator failing(library, "failing/solo", behaviour);
+        useStandalone(failing);
+        ASSERT_TRUE(launch().success);
+        ASSERT_TRUE(waitUntil([&] { return failure.has_value(); }));
+        EXPECT_FALSE(service->isSessionActive());
+        EXPECT_EQ(failure->title, translate("launch_failed"));
+        EXPECT_EQ(failure->message, said);
+        Clock::advance(1min);
+        EXPECT_EQ(game().playTime, 100);
+        EXPECT_EQ(game().lastPlayed, QDateTime::fromString(before, Qt::ISODate));
+    }
+}
+
+TEST_F(Playing, AnErrorAfterTheFirstSecondsEndsAGameThatWasPlayed) {
+    const StubEmulator crashesLater(library, "later/solo", StubEmulator::Behaviour::runsThenFails);
+    useStandalone(crashesLater);
+    bool failed = false;
+    QObject::connect(&*service, &GameService::launchFailed, [&] { failed = true; });
+    launch();
+    Clock::advance(6s);
+    quitAndWait(crashesLater);
+    Clock::advance(2s);
+    ASSERT_TRUE(waitUntil([&] { return !service->isSessionActive(); }));
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(game().playTime, 8);
+    EXPECT_TRUE(game().lastPlayed.isValid());
+}
+
+TEST_F(Playing, TimeThatCannotBeWrittenIsKeptForTheNextWriteOrTheNextStart) {
+    library.addGame("toy", "Second.rom");
+    int warnings = 0;
+    const auto playAndEndRefused = [&](std::chrono::seconds played) {
+        QObject::connect(&*service, &GameService::playTimeNotSaved, [&] { ++warnings; });
+        launch();
+        Clock::advance(played);
+        library.refuse("UPDATE ON user_roms");
+        service->endGameSession();
+        library.acceptWrites();
+    };
+
+    // Quitting keeps it for the next start, which stores it once.
+    playAndEndRefused(7s);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(game().playTime, 0);
+    for (int start = 0; start < 2; ++start) {
+        service.emplace();
+        service->storeUnsavedPlayTime();
+        EXPECT_EQ(game().playTime, 7);
+    }
+
+    // The next write of any play takes it too.
+    playAndEndRefused(3s);
+    EXPECT_EQ(warnings, 2);
+    launch("Second.rom");
+    Clock::advance(10s);
+    EXPECT_EQ(game().playTime, 10);
+    EXPECT_EQ(game("Second.rom").playTime, 10);
+    service.emplace();
+    service->storeUnsavedPlayTime();
+    EXPECT_EQ(game().playTime, 10);
+    EXPECT_EQ(warnings, 2);
 }
 
 TEST_F(Playing, QuittingTheApplicationStoresTheTimeAndLeavesTheEmulatorRunning) {

@@ -48,8 +48,7 @@ TEST_F(ConfigProvider, SettingsAreClampedAppliedAndKeptAcrossARestart) {
     EXPECT_EQ(provider->config().fanartDimLevel, 0);
     EXPECT_FALSE(provider->config().videoSound);
 
-    ConfigModel expected = provider->config();
-    expected.gameCarouselCardStyle = "fanart";
+    const ConfigModel expected = provider->config();
     restart();
     EXPECT_TRUE(provider->config() == expected);
 }
@@ -211,6 +210,24 @@ TEST_F(ConfigProvider, RemovingAFolderSparesAnotherInsideIt) {
     await(provider->removeRomFolder(roms("more")));
     EXPECT_THAT(detected(), IsEmpty());
     EXPECT_EQ(count("user_roms"), 0);
+}
+
+TEST_F(ConfigProvider, AFolderAddedAgainGivesBackItsGamesWithWhatThePlayerMade) {
+    const QString game = addGame("nes", "Loved.nes", {{"is_favorite", 1}, {"play_time", 3600}});
+    await(provider->addRomFolder(roms()));
+    const auto made = [] {
+        return texts("SELECT filename || ' ' || is_favorite || ' ' || play_time FROM user_roms");
+    };
+
+    await(provider->removeRomFolder(roms()));
+    EXPECT_THAT(made(), IsEmpty());
+    EXPECT_THAT(detected(), IsEmpty());
+
+    reopen();
+    restart();
+    await(provider->addRomFolder(roms()));
+    EXPECT_THAT(made(), ElementsAre("Loved.nes 1 3600"));
+    EXPECT_THAT(detected(), testing::IsSupersetOf({"favorites", "nes"}));
 }
 
 TEST_F(ConfigProvider, AFolderRemovedDuringItsScanLeavesNoGames) {

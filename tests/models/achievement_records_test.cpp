@@ -32,8 +32,9 @@ TEST(AchievementRecords, GameKeepsItsAchievementsInTheAnswersOrder) {
 
 TEST(AchievementRecords, ReadsTheWeekTheAwardsAndTheUser) {
     const auto week = RetroAchievementsGOTW::fromJson(
-        parseJson(R"({"Achievement": {"BadgeURL": "/b.png"}, "Console": {"Title": "NES"},
+        parseJson(R"({"Achievement": {"ID": 9, "BadgeURL": "/b.png"}, "Console": {"Title": "NES"},
         "Game": {"Title": "Kick"}, "TotalPlayers": 1500.5, "UnlocksCount": "7", "Unlocks": [{}]})"));
+    EXPECT_TRUE(week.isSet);
     EXPECT_EQ(week.achievement.badgeUrl, "/b.png");
     EXPECT_EQ(week.console.title, "NES");
     EXPECT_EQ(week.game.title, "Kick");
@@ -63,8 +64,18 @@ TEST(AchievementRecords, MisshapenAnswersAreRefused) {
     for (const char* json : {R"({"Awarded": [1]})", R"({"RecentlyPlayed": {}})", R"({"LastGame": 3})",
                              R"({"RecentAchievements": {"1": {"2": 3}}})"})
         EXPECT_THROW((void)RetroAchievementsUserSummary::fromJson(parseJson(json)), Error) << json;
-    EXPECT_THROW((void)RetroAchievementsGOTW::fromJson(parseJson(R"({"Achievement": {}, "Game": {}})")),
-                 Error);
+    EXPECT_THROW(
+        (void)RetroAchievementsGOTW::fromJson(parseJson(R"({"Achievement": {"ID": "5"}, "Game": {}})")),
+        Error);
+    EXPECT_THROW((void)RetroAchievementsGOTW::fromJson(parseJson(R"({"Achievement": 5})")), Error);
+}
+
+TEST(AchievementRecords, AWeekWithoutAnAchievementIsReadAsNoneSet) {
+    for (const char* json : {R"({"Achievement": {"ID": null}, "StartAt": null})", R"({"Achievement": {}})"}) {
+        const auto week = RetroAchievementsGOTW::fromJson(parseJson(json));
+        EXPECT_FALSE(week.isSet) << json;
+        EXPECT_EQ(week.game.title, "") << json;
+    }
 }
 
 } // namespace lb::test

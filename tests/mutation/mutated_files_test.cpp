@@ -5,12 +5,15 @@
 #include "data/database_files.h"
 #include "data/system_catalogue.h"
 #include "data/title_ids.h"
+#include "library/game_session_persistence.h"
 #include "library/launcher_service.h"
 #include "library/retroarch_config_service.h"
 #include "library/sqlite_config_provider.h"
 #include "online/achievements/rom_hash.h"
 #include "online/updates/update_package.h"
 #include "platform/assets.h"
+#include "platform/processes.h"
+#include "platform/program_output.h"
 #include "support/archive_files.h"
 #include "support/music_files.h"
 #include "support/mutator.h"
@@ -21,6 +24,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStandardPaths>
 
 namespace lb::test {
 namespace {
@@ -128,6 +132,28 @@ void startWithDatabase(const QString& path, Mutator&) {
     EXPECT_TRUE(config.isInitialized() || !config.errorMessage().isEmpty());
 }
 
+void printAsAnEmulator(const QString& path, Mutator&) {
+    const auto output = std::make_shared<ProgramOutput>();
+    const QFuture<int> exit = Processes::start("/bin/cat", {path}, output);
+    ASSERT_TRUE(waitUntil([&] { return exit.isFinished(); }));
+    EXPECT_LE(output->lastLines(8).count('\n'), 7);
+}
+
+QString preferencesFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           "/lanternbay/preferences.ini";
+}
+
+Samples unsavedPlayTime(const Sandbox&) {
+    GameSessionPersistence::keepUnsavedPlayTime({{"/roms/a b.nes", 7}, {"/roms/c, \"d\".nes", 12}});
+    return {{"preferences.ini", readFile(preferencesFile())}};
+}
+
+void startWithPreferences(const QString& path, Mutator&) {
+    copyFileAtomically(path, preferencesFile());
+    (void)GameSessionPersistence::unsavedPlayTime();
+}
+
 const Reader kReaders[] = {
     {"Definitions", 150, definitions, readDefinition},
     {"Playlists", 300,
@@ -150,6 +176,10 @@ const Reader kReaders[] = {
     {"PackedGames", 300, archives, hashAsAnyConsole},
     {"UpdatePackages", 200, archives, unpackAsUpdate},
     {"MusicTags", 300, tracks, [](const QString& path, Mutator&) { (void)readAudioTags(path); }},
+    {"EmulatorOutput", 100,
+     just({{"said.txt", "Loading...\r\n\xE2\x9C\x93 BIOS\n\n   \nError: no \"bios.bin\" in /roms\n"}}),
+     printAsAnEmulator},
+    {"UnsavedPlayTime", 200, unsavedPlayTime, startWithPreferences},
 };
 
 using MutatedFiles = testing::TestWithParam<Reader>;

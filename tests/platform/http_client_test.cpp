@@ -2,8 +2,10 @@
 
 #include "base/files.h"
 #include "support/loopback_server.h"
+#include "support/peak_memory.h"
 #include "support/test_support.h"
 
+#include <QElapsedTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -118,6 +120,75 @@ TEST_F(Http, ADownloadReplacesTheFileOnlyWhenCompleteAndAccepted) {
     server.on("GET /", {.body = "picture"});
     EXPECT_EQ(await(HttpClient::download({.url = server.url("/")}, {.path = path + "/x"})).failure,
               HttpFailure::storage);
+}
+
+TEST_F(Http, RefusesABodyPastTheCapOfItsKindWhileItArrives) {
+    HttpClient::setLimits(BodyKind::answer, {.largest = 4 << 20, .longest = 2min});
+    HttpClient::setLimits(BodyKind::picture, {.largest = 4 << 20, .longest = 2min});
+    const QByteArray megabyte(1 << 20, '[');
+    struct Case {
+        const char* what;
+        Reply reply;
+        BodyKind kind;
+        HttpFailure failure;
+    };
+    const Case cases[] = {
+        {"an announced answer of 400 MB",
+         {.body = megabyte, .repeat = 400},
+         BodyKind::answer,
+         HttpFailure::tooLarge},
+        {"an answer without length or end",
+         {.body = megabyte, .delivery = unannounced, .repeat = 512},
+         BodyKind::answer,
+         HttpFailure::tooLarge},
+        {"a picture without length or end",
+         {.body = megabyte, .delivery = unannounced, .repeat = 512},
+         BodyKind::picture,
+         HttpFailure::tooLarge},
+        {"an error page without end",
+         {.status = 500, .body = megabyte, .delivery = unannounced, .repeat = 512},
+         BodyKind::picture,
+         HttpFailure::tooLarge},
+        {"an error page without end, for a package",
+         {.status = 404, .body = megabyte, .delivery = unannounced, .repeat = 512},
+         BodyKind::package,
+         HttpFailure::tooLarge},
+        {"a video of 3 MB",
+         {.body = megabyte, .delivery = unannounced, .repeat = 3},
+         BodyKind::video,
+         HttpFailure::none},
+    };
+    const QString path = sandbox.write("files/cover.png", "old");
+    for (const auto& [what, reply, kind, failure] : cases) {
+        server.on("GET /", reply);
+        const PeakMemory memory;
+        const HttpResponse response = await(HttpClient::send({.url = server.url("/"), .kind = kind}));
+        EXPECT_EQ(response.failure, failure) << what;
+        EXPECT_LT(memory.growth(), 64 << 20) << what;
+
+        const HttpResponse downloaded =
+            await(HttpClient::download({.url = server.url("/"), .kind = kind}, {.path = path}));
+        EXPECT_EQ(downloaded.failure, failure) << what;
+        EXPECT_LT(memory.growth(), 64 << 20) << what;
+        EXPECT_EQ(QFileInfo(path).size(), failure == HttpFailure::none ? 3 << 20 : 3) << what;
+        EXPECT_EQ(downloads(), QStringList{"cover.png"}) << what;
+        writeFileAtomically(path, "old");
+    }
+    EXPECT_EQ(HttpClient::limitsOf(BodyKind::answer).largest, 4 << 20);
+}
+
+TEST_F(Http, ALivelyAnswerStillEndsAtTheDeadlineOfItsKindOrItsOwn) {
+    HttpClient::setLimits(BodyKind::answer, {.largest = 1 << 20, .longest = 1s});
+    server.on("GET /", {.body = QByteArray(100, 'x'), .pace = 100ms});
+    for (const HttpRequest& request :
+         {HttpRequest{.url = server.url("/")},
+          HttpRequest{.url = server.url("/"), .kind = BodyKind::package, .totalLimit = 1s}}) {
+        QElapsedTimer held;
+        held.start();
+        EXPECT_EQ(await(HttpClient::send(request)).failure, HttpFailure::timedOut);
+        EXPECT_GT(held.elapsed(), 900);
+        EXPECT_LT(held.elapsed(), 3000);
+    }
 }
 
 TEST_F(Http, TheTestServerHandsOverWebSockets) {

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "platform/program_output.h"
 #include "support/stub_emulator.h"
 #include "support/test_support.h"
 
@@ -24,6 +25,27 @@ TEST(Processes, StartsProgramsAndReportsHowTheyEnded) {
     EXPECT_EQ(Processes::findExecutable("sh", Windows), "");
     EXPECT_EQ(Processes::findExecutable("not-a-program", Linux), "");
     EXPECT_EQ(Processes::findExecutable(sandbox.path(), Linux), "");
+}
+
+TEST(Processes, KeepTheLastLinesThatAProgramPrintsAndNoFileOfThem) {
+    const Sandbox sandbox;
+    const FrozenClock frozen;
+    const QString shell = Processes::findExecutable("sh", Linux);
+    const auto output = std::make_shared<ProgramOutput>();
+    const QString name = output->path();
+    const QString script = "echo one; echo two >&2; printf '\\n   \\n'; echo '  three'; exit 4";
+    EXPECT_EQ(exitCodeOf(Processes::start(shell, {"-c", script}, output)), 4);
+    EXPECT_FALSE(QFile::exists(name));
+    EXPECT_EQ(output->lastLines(2), "two\nthree");
+    EXPECT_EQ(output->lastLines(9), "one\ntwo\nthree");
+
+    // Only the end of a long output is read, and the file is emptied once it has grown large.
+    const auto talkative = std::make_shared<ProgramOutput>();
+    EXPECT_EQ(exitCodeOf(Processes::start(shell, {"-c", "seq 100000; echo last"}, talkative)), 0);
+    EXPECT_EQ(talkative->lastLines(2), "100000\nlast");
+    Clock::advance(10s);
+    EXPECT_EQ(talkative->lastLines(2), "");
+    EXPECT_EQ(output->lastLines(1), "three") << "a short output is left alone";
 }
 
 TEST(Processes, LinuxFindsWholeNamesOfLivingProcesses) {
@@ -61,10 +83,13 @@ TEST(ProcessesDeathTest, AProgramOutlivesTheApplication) {
     EXPECT_EXIT(
         {
             Processes::start("/bin/sh", {"-c", "sleep 0.3; echo output && : > survived"});
+            Processes::start("/bin/sh", {"-c", "sleep 0.3; echo output >&2 && : > kept-talking"},
+                             std::make_shared<ProgramOutput>());
             std::_Exit(0);
         },
         testing::ExitedWithCode(0), "");
     EXPECT_TRUE(waitUntil([&] { return QFile::exists(sandbox.path("survived")); }));
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(sandbox.path("kept-talking")); }));
 }
 
 } // namespace

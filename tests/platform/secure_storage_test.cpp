@@ -17,6 +17,7 @@ TEST(SecureStorage, WithoutAKeyringASecretLastsForTheRunAndReachesNoFile) {
         storage.write("other", "value");
         storage.remove("other");
         ASSERT_TRUE(waitUntil([&] { return sandbox.log().contains("for this run only"); }));
+        EXPECT_TRUE(storage.keepsForTheRunOnly());
         EXPECT_EQ(await(storage.read("auth_token")), "hunter2");
         EXPECT_EQ(await(storage.read("other")), std::nullopt);
     }

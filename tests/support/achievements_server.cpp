@@ -35,7 +35,7 @@ const QByteArray kAwards = R"json({"TotalAwardsCount": 2, "VisibleUserAwards": [
      "ConsoleName": "NES/Famicom", "ImageIcon": "/Images/9.png", "AwardDataExtra": 1}]})json";
 
 const QByteArray kWeekly =
-    R"json({"Achievement": {"Title": "Untouchable", "Points": 25, "BadgeURL": "/Badge/900.png"},
+    R"json({"Achievement": {"ID": 900, "Title": "Untouchable", "Points": 25, "BadgeURL": "/Badge/900.png"},
     "Console": {"ID": 1, "Title": "Mega Drive"}, "Game": {"ID": 9, "Title": "Harbour Lights"},
     "TotalPlayers": "1500", "UnlocksCount": 412, "Unlocks": []})json";
 

@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QWebSocketServer>
 
 namespace lb::test {
@@ -154,8 +155,14 @@ void LoopbackServer::answer(QTcpSocket* socket, const Reply& reply) {
         bytes += name + ": " + value + "\r\n";
     using enum Reply::Delivery;
     if (reply.delivery != unannounced)
-        bytes += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
-    bytes += "\r\n" + reply.body;
+        bytes += "Content-Length: " + QByteArray::number(reply.body.size() * reply.repeat) + "\r\n";
+    bytes += "\r\n";
+    const bool streamed = reply.repeat != 1 || reply.pace > 0ms;
+    if (streamed && (reply.delivery == whole || reply.delivery == unannounced)) {
+        socket->write(bytes);
+        return stream(socket, reply);
+    }
+    bytes += reply.body;
 
     const qsizetype halfWay = bytes.size() - (reply.body.size() + 1) / 2;
     const bool sentWhole = reply.delivery == whole || reply.delivery == unannounced;
@@ -165,6 +172,39 @@ void LoopbackServer::answer(QTcpSocket* socket, const Reply& reply) {
         socket->disconnectFromHost();
     else
         unsent.append({socket, bytes.mid(sentNow)});
+}
+
+void LoopbackServer::stream(QTcpSocket* socket, const Reply& reply) {
+    struct Progress {
+        qint64 left;
+        qsizetype at = 0;
+    };
+    const auto progress = std::make_shared<Progress>(Progress{reply.body.size() * reply.repeat});
+    const QByteArray body = reply.body;
+    // Sends up to `most` bytes, going round the body; closes the connection after the last.
+    const auto send = [socket, progress, body](qint64 most) {
+        while (most > 0 && progress->left > 0) {
+            const qint64 count = std::min({most, progress->left, qint64(body.size() - progress->at)});
+            socket->write(body.constData() + progress->at, count);
+            progress->at = (progress->at + count) % body.size();
+            progress->left -= count;
+            most -= count;
+        }
+        if (progress->left == 0)
+            socket->disconnectFromHost();
+    };
+    if (reply.pace > 0ms) {
+        auto* timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [send] { send(1); });
+        timer->start(reply.pace);
+        return;
+    }
+    constexpr qint64 kAhead = 1 << 20;
+    connect(socket, &QTcpSocket::bytesWritten, socket, [socket, send] {
+        if (socket->bytesToWrite() < kAhead)
+            send(kAhead);
+    });
+    send(kAhead);
 }
 
 } // namespace lb::test

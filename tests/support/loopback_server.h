@@ -42,6 +42,12 @@ struct Reply {
     QByteArray body;
     HttpHeaders headers;
     Delivery delivery = Delivery::whole;
+    /// With `whole` or `unannounced`: the body is sent this many times over, as fast as the client takes
+    /// it, and never held whole. The announced length counts every copy.
+    qint64 repeat = 1;
+    /// With `whole` or `unannounced`: when set, the body goes one byte at a time, this far apart in real
+    /// time.
+    Milliseconds pace{};
 
     [[nodiscard]] static Reply json(const QJsonObject& body, int status = 200);
     [[nodiscard]] static Reply jsonArray(const QJsonArray& body, int status = 200);
@@ -83,6 +89,8 @@ public:
 private:
     void receive(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const Reply& reply);
+    /// Sends the body of a reply that is repeated or paced, after its head has gone.
+    void stream(QTcpSocket* socket, const Reply& reply);
 
     QTcpServer listener;
     quint16 port = 0;

@@ -14,8 +14,11 @@ public:
     }
     void write(const QString& key, const QString& secret) override { secrets.insert(key, secret); }
     void remove(const QString& key) override { secrets.remove(key); }
+    bool keepsForTheRunOnly() const override { return forTheRunOnly; }
 
     QHash<QString, QString> secrets;
+    /// As on a system without a keyring.
+    bool forTheRunOnly = false;
 };
 
 } // namespace lb::test

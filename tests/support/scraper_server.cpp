@@ -38,12 +38,6 @@ ScraperServer::ScraperServer()
     BuildSettings::set("scraper_developer_id", "dev");
     BuildSettings::set("scraper_developer_password", kDeveloperPassword);
 
-    const auto offer = [&](const QString& type, const QString& region, const QString& parent = "jeu") {
-        const QString url =
-            address("/media/" + type + '(' + region + ")?devpassword=" + kDeveloperPassword + "&n=a b");
-        return QJsonObject{
-            {"type", type}, {"parent", parent}, {"region", region}, {"url", url}, {"format", "../../evil"}};
-    };
     game["medias"] = QJsonArray{offer("wheel", "wor", "editeur"),
                                 offer("box-2D-back", "wor"),
                                 offer("box-2D", "jp"),
@@ -56,11 +50,22 @@ ScraperServer::ScraperServer()
     on("GET /media/fanart*", Reply{.body = picture("jpg")});
     on("GET /media/video*", Reply{.body = video()});
 
-    on(kLookup, [this](const RecordedRequest&) { return answer({{"jeu", game}}); });
+    answerNormally();
     on(kAccount, [this](const RecordedRequest& request) {
         const bool known = request.query["ssid"] == kUser && request.query["sspassword"] == kPassword;
         return known ? answer() : Reply{.status = 403, .body = "Erreur de login : Vérifier les identifiants"};
     });
+}
+
+QJsonObject ScraperServer::offer(const QString& type, const QString& region, const QString& parent) const {
+    const QString url =
+        address("/media/" + type + '(' + region + ")?devpassword=" + kDeveloperPassword + "&n=a b");
+    return QJsonObject{
+        {"type", type}, {"parent", parent}, {"region", region}, {"url", url}, {"format", "../../evil"}};
+}
+
+void ScraperServer::answerNormally() {
+    on(kLookup, [this](const RecordedRequest&) { return answer({{"jeu", game}}); });
 }
 
 void ScraperServer::storeAccount() {

@@ -16,11 +16,18 @@ public:
 
     ScraperServer();
 
+    /// Answers every lookup with `game` again, after an `on` for `kLookup`.
+    void answerNormally();
+
     /// Stores the account as signing in does. Needs a `SecureStorage` and the database.
     static void storeAccount();
 
     /// A successful answer, with the account beside `response`.
     [[nodiscard]] Reply answer(QJsonObject response = {}) const;
+
+    /// One entry of a game's "medias", served at "/media/<type>(<region>)".
+    [[nodiscard]] QJsonObject offer(const QString& type, const QString& region,
+                                    const QString& parent = "jeu") const;
 
     [[nodiscard]] static QByteArray picture(const char* format = "png");
     [[nodiscard]] static QByteArray video();

@@ -24,6 +24,12 @@ QByteArray lastLine(StubEmulator::Behaviour behaviour) {
         return R"("$0" --second "$marker" &)";
     case StubEmulator::Behaviour::fails:
         return "exit 1";
+    case StubEmulator::Behaviour::complains:
+        return "echo 'Loading the game...'; echo 'BIOS not found: bios.bin' >&2; exit 255";
+    case StubEmulator::Behaviour::aborts:
+        return "echo 'core.c:12: Assertion failed' >&2; kill -ABRT $$";
+    case StubEmulator::Behaviour::runsThenFails:
+        return R"(run "$marker" > /dev/null; exit 1)";
     default:
         return R"(run "$marker")";
     }

@@ -15,6 +15,12 @@ public:
         handsOver,
         /// Exits at once with code 1.
         fails,
+        /// Says what it lacks, on its standard output and error, and exits at once with code 255.
+        complains,
+        /// Says that it failed an assertion, and aborts.
+        aborts,
+        /// Runs like `runs`, and exits with code 1 when ended.
+        runsThenFails,
     };
 
     /// Writes the program to `relativePath` in the sandbox.

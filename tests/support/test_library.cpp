@@ -36,11 +36,14 @@ void TestLibrary::installOldDatabase(int version, const QString& alterations) co
     SqliteService::closeDatabase();
     for (const char* name : {"data.sqlite", "data.sqlite-wal", "data.sqlite-shm"})
         QFile::remove(userData(name));
-    if (version == 92) {
+    const QString folder = sourcePath("tests/data/old_databases/");
+    QString sql = readFile(folder + QString("version_%1.sql").arg(version));
+    // A recent version is described as what it lacks against a new file.
+    if (version >= 92) {
         (void)db();
         SqliteService::closeDatabase();
+        sql += readFile(folder + "recent_rows.sql");
     }
-    QString sql = readFile(sourcePath(QString("tests/data/old_databases/version_%1.sql").arg(version)));
     DatabaseAdapter::open(userData("data.sqlite")).execute(sql.replace("{roms}", path("roms")) + alterations);
 }
 

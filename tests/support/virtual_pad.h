@@ -1,12 +1,14 @@
 #pragma once
 
 struct _SDL_Joystick;
+struct _SDL_GameController;
 
 namespace lb::test {
 
 enum class PadButton { a, b, x, y, lb, rb, back, start, l3, r3, guide, up, down, left, right };
 
-/// A pad plugged into SDL for as long as the object lives. `Gamepads` must exist throughout.
+/// A pad plugged into SDL for as long as the object lives, which SDL takes for a wired Xbox 360 pad and reads
+/// through that pad's mapping. `Gamepads` must exist throughout.
 /// Each call returns after its event has been delivered; none moves the clock past a lock-out or a debounce.
 class VirtualPad {
 public:
@@ -28,6 +30,9 @@ private:
     void moveStick(int firstAxis, double x, double y);
 
     _SDL_Joystick* joystick = nullptr;
+    /// How SDL reads the pad, to find which raw input stands for each button and stick.
+    _SDL_GameController* controller = nullptr;
+    int hat = 0;
 };
 
 } // namespace lb::test

@@ -24,7 +24,8 @@ protected:
     void run(const QString& payload) {
         const auto path = [&](const QString& name) { return "Z:" + sandbox.path(name); };
         const auto [first, second] = UpdateScripts::compose(
-            {path("R&D temp"), path(payload), path(installation)}, OperatingSystem::Windows);
+            {path("R&D temp"), path(payload), path(installation), 0, path("R&D temp/new")},
+            OperatingSystem::Windows);
         sandbox.write("R&D temp/update_stage1.bat", first.text.toUtf8());
         sandbox.write("R&D temp/update_stage2.bat", second.text.toUtf8());
         // As the application starts it: Windows is to find the interpreter and keep the "&" in its place.
@@ -57,6 +58,7 @@ TEST_F(BatchUpdate, CopiesRestartsAndCleansUp) {
     EXPECT_EQ(readFile(sandbox.path(installation + "/data/app.dll")), "new");
     EXPECT_EQ(readFile(sandbox.path(installation + "/user-data/save")), "mine");
     EXPECT_TRUE(waitUntil([&] { return !QFile::exists(sandbox.path("R&D temp/update_stage1.bat")); }));
+    EXPECT_TRUE(waitUntil([&] { return !QFile::exists(sandbox.path("R&D temp/new")); }));
 }
 
 TEST_F(BatchUpdate, ShowsItsLogAfterFiveFailedCopies) {
@@ -66,6 +68,7 @@ TEST_F(BatchUpdate, ShowsItsLogAfterFiveFailedCopies) {
     EXPECT_EQ(log().count("Attempt "), 5);
     EXPECT_TRUE(log().contains("CRITICAL ERROR: Update synchronization failed after 5 attempts."));
     EXPECT_FALSE(log().contains("successfully"));
+    EXPECT_TRUE(QFile::exists(sandbox.path("R&D temp/new/lanternbay.exe")));
 }
 
 } // namespace

@@ -66,7 +66,8 @@ void LuxSyncProvider::setGameState(const GameModel& game, GameSyncStatus status)
                                      .gameName = game.name,
                                      .status = status,
                                      .cloudSyncEnabled = status != GameSyncStatus::disabled,
-                                     .lastUpdated = QDateTime::currentDateTime()});
+                                     .lastUpdated = QDateTime::currentDateTime(),
+                                     .otherVersionFolder = otherVersionFolders.value(game.romname)});
     notifyListeners();
 }
 
@@ -100,8 +101,11 @@ QCoro::Task<> LuxSyncProvider::detectGameSaveFiles(GameModel game) {
         if (isCurrent())
             errorMessage = errorText(error);
     }
-    if (isCurrent())
-        setGameState(game, status);
+    if (!isCurrent())
+        co_return;
+    setGameState(game, status);
+    if (untold.remove(game.romname))
+        tellOtherVersion(gameStates.value(game.romname));
 }
 
 QCoro::Task<GameSyncStatus> LuxSyncProvider::syncGame(GameModel game, Check isCurrent) {
@@ -144,7 +148,15 @@ QCoro::Task<GameSyncStatus> LuxSyncProvider::compareAndTransfer(GameModel game, 
     const Check mayMove = [this, isWanted, folder = system.folderName] {
         return isWanted() && !isGameRunning(folder);
     };
-    const SyncRun run{*accountId, romFileNameOf(game), sameSession(), mayMove};
+    // Told once the sync is over: a save of several files keeps several.
+    const auto keptOtherVersion = [this, romname = game.romname,
+                                   isCurrent = sameSession()](const QString& folder) {
+        if (!isCurrent())
+            return;
+        otherVersionFolders.insert(romname, folder);
+        untold.insert(romname);
+    };
+    const SyncRun run{*accountId, romFileNameOf(game), sameSession(), mayMove, keptOtherVersion};
 
     // First, since a game may be waiting for them.
     const bool downloaded = co_await downloadSaves(plan.downloads, run);

@@ -27,6 +27,8 @@ void LuxSyncProvider::followAccount() {
         filesLoaded = false;
         storage.reset();
         gameStates.clear();
+        otherVersionFolders.clear();
+        untold.clear();
         errorMessage.clear();
     }
     notifyListeners();

@@ -29,6 +29,10 @@ public:
         isGameRunning = std::move(isRunning);
     }
 
+    /// Told, once for each conflict, which game had two versions and the folder that keeps the one that lost.
+    using OtherVersionNotice = std::function<void(const GameSyncState&)>;
+    void setOtherVersionNotice(OtherVersionNotice notice) { tellOtherVersion = std::move(notice); }
+
     [[nodiscard]] const QList<LuxSyncFile>& onlineFiles() const { return files; }
     /// Whether `onlineFiles` is what the server last listed for this account.
     [[nodiscard]] bool hasLoadedOnlineFiles() const { return filesLoaded; }
@@ -65,6 +69,7 @@ private:
     std::optional<QString> accountId;
     int session = 0;
     std::function<bool(const QString&)> isGameRunning = [](const QString&) { return false; };
+    OtherVersionNotice tellOtherVersion = [](const GameSyncState&) {};
 
     QList<LuxSyncFile> files;
     bool filesLoaded = false;
@@ -72,6 +77,10 @@ private:
     std::optional<LuxSyncQuota> storage;
 
     QHash<QString, GameSyncState> gameStates;
+    /// By ROM file name, as in `GameSyncState`.
+    QHash<QString, QString> otherVersionFolders;
+    /// Games whose player has not been told yet of the version that was kept.
+    QSet<QString> untold;
     QString errorMessage;
     QFuture<void> lastQueuedSync;
 };

@@ -46,6 +46,8 @@ QCoro::Task<CloudResult> checkFile(SaveUpload save) {
 QCoro::Task<CloudAnswer<LuxSyncFile>> uploadFile(SaveUpload save) {
     HttpRequest request = CloudApi::get(kServer, "/api/v1/upload");
     request.method = "POST";
+    // The deadline covers sending the save too; the answer stays as small as any other.
+    request.kind = BodyKind::save;
     request.setForm({{"file_path", save.cloudPath.toUtf8()},
                      {"game_name", save.gameName.toUtf8()},
                      {"file_hash", save.hash.toUtf8()},
@@ -62,6 +64,7 @@ QCoro::Task<CloudResult> downloadFile(LuxSyncFile file, QString path) {
     request.addQuery("id", file.id);
     const QString token = co_await CloudApi::readToken();
     request.setBearerToken(token);
+    request.kind = BodyKind::save;
 
     DownloadTarget target;
     target.path = path;

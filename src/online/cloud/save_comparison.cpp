@@ -1,5 +1,7 @@
 #include "online/cloud/save_comparison.h"
 
+#include "base/logger_service.h"
+
 namespace lb {
 
 QString hashOf(const LuxSyncFile& file) {
@@ -22,6 +24,9 @@ QList<SavePair> pairSaves(const LocalSaves& local, const QList<LuxSyncFile>& clo
         const QString name = file.filePath.mid(prefix.size());
         if (const QString path = local.pathOf(name); !path.isEmpty())
             pairs.insert(name, {file.filePath, path, pairs.value(name).local, file});
+        else if (local.owner.owns(name.section('/', -1)))
+            LoggerService::w("Ignored the cloud's " + file.filePath +
+                             ": the game's emulator keeps no saves in that place");
     }
     return pairs.values();
 }

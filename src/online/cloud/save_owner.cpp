@@ -80,8 +80,8 @@ bool SaveOwner::owns(const QString& relativePath) const {
 
     if (!isNamedAfter(fileName, QFileInfo(romName).completeBaseName()) && !isNamedAfter(fileName, romName))
         return false;
-    return std::ranges::none_of(
-        folders, [&](const QString& name) { return foreignFolders.contains(folderKey(name)); });
+    return std::ranges::all_of(folders,
+                               [&](const QString& name) { return sortingFolders.contains(folderKey(name)); });
 }
 
 bool SaveOwner::isSharedCard(const QString& relativePath) {

@@ -14,8 +14,10 @@ struct SaveOwner {
     QString romName;
     /// Pieces of a path that hold the game's id, for emulators that file saves under one.
     QStringList idMarks;
-    /// Sub-folders, in the form of `folderKey`, that hold the saves of other systems' games.
-    QSet<QString> foreignFolders;
+    /// Sub-folders, in the form of `folderKey`, that the game's emulators may sort its saves into: the names
+    /// of its cores and of the folders that lead to the ROM. A file named after the game anywhere else is no
+    /// save of it, since no emulator would read it there.
+    QSet<QString> sortingFolders;
 
     /// Whether the file, named relative to a save folder with "/" between its parts, is this game's.
     [[nodiscard]] bool owns(const QString& relativePath) const;

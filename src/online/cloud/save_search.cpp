@@ -9,17 +9,25 @@
 namespace lb {
 namespace {
 
-/// RetroArch may sort saves into folders named after the core or after the ROM's folder. Knowing which of
-/// those are other systems' keeps apart the saves of games that share a name.
-QSet<QString> foreignFoldersOf(const SystemModel& system, const QString& romPath) {
+/// RetroArch may sort saves into folders named after the core or after the ROM's folder, and an emulator
+/// that saves beside the ROM repeats the folders below the system's. Names of other systems' cores and
+/// folders stay out, which keeps apart the saves of games that share a name.
+QSet<QString> sortingFoldersOf(const SystemModel& system, const QString& romPath) {
     Statement names = SqliteService::getDatabase().prepare(R"(
         SELECT system_id, name FROM app_emulators
         UNION SELECT system_id, folder_name FROM app_system_folders)");
-    QSet<QString> own{SaveOwner::folderKey(QFileInfo(romPath).dir().dirName())};
+    QSet<QString> romFolders;
+    for (const QString& folder : QFileInfo(romPath).path().split('/', Qt::SkipEmptyParts))
+        romFolders.insert(SaveOwner::folderKey(folder));
+    QSet<QString> own;
     QSet<QString> others;
     while (names.step())
         (names.text(0) == system.id ? own : others).insert(SaveOwner::folderKey(names.text(1)));
-    return others - own;
+    QSet<QString> sorting = own + (romFolders - others);
+    sorting.insert(SaveOwner::folderKey(QFileInfo(romPath).dir().dirName()));
+    // A name of only signs would stand for every such folder.
+    sorting.remove(QString());
+    return sorting;
 }
 
 QStringList emulatorFoldersOf(const SystemModel& system) {
@@ -65,7 +73,7 @@ SaveSearch prepareSaveSearch(const GameModel& game, const SystemModel& system, O
     search.romPath = game.romPath;
     search.titleId = game.titleId;
     search.owner.romName = romFileNameOf(game);
-    search.owner.foreignFolders = foreignFoldersOf(system, game.romPath);
+    search.owner.sortingFolders = sortingFoldersOf(system, game.romPath);
     return search;
 }
 

@@ -6,6 +6,7 @@
 #include "data/config_service.h"
 #include "online/cloud/lux_sync_service.h"
 
+#include <QDir>
 #include <QScopeGuard>
 #include <QUuid>
 
@@ -22,16 +23,45 @@ void require(const CloudResult& result) {
     throw Error(result.message);
 }
 
-QString backupPath(const QString& kind, const SavePair& save) {
-    return ConfigService::getUserDataPath() + '/' + kSaveBackupFolder + '/' + kind + '/' + save.cloudPath;
+QString backupFolder(const QString& kind) {
+    return ConfigService::getUserDataPath() + '/' + kSaveBackupFolder + '/' + kind;
 }
 
-/// The loser of a conflict is kept for good. Its time and digest name the folder, so two versions never
-/// collide and a sync that is tried again makes no second copy.
-QString conflictPath(const SavePair& save, qint64 modifiedAt, const QString& hash) {
+/// Each version has a folder of its own, named by its time and digest, so two versions never collide and
+/// a sync that is tried again makes no second copy. The time comes first, which sorts them by age.
+QString versionPath(const QString& kind, const SavePair& save, qint64 modifiedAt, const QString& hash) {
     const QString time = QDateTime::fromMSecsSinceEpoch(modifiedAt).toString("yyyy-MM-dd_HH-mm-ss");
     const QString digest = QString::fromLatin1(QByteArray::fromHex(hash.toLatin1()).toHex().left(8));
-    return backupPath("conflicts/" + time + '_' + digest, save);
+    return backupFolder(kind) + '/' + time + '_' + digest + '/' + save.cloudPath;
+}
+
+/// The loser of a conflict is kept for good.
+QString conflictPath(const SavePair& save, qint64 modifiedAt, const QString& hash) {
+    return versionPath("conflicts", save, modifiedAt, hash);
+}
+
+/// The version folder that holds a kept file.
+QString versionFolderOf(const QString& backup, const SavePair& save) {
+    return backup.chopped(save.cloudPath.size() + 1);
+}
+
+/// Drops the oldest versions of one save beyond the bounds, and the folders that they leave empty.
+void pruneVersions(const SavePair& save) {
+    const QDir root(backupFolder("previous"));
+    int kept = 0;
+    qint64 keptBytes = 0;
+    for (const QString& version :
+         root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed)) {
+        const QFileInfo file(root.filePath(version + '/' + save.cloudPath));
+        if (!file.isFile())
+            continue;
+        if (kept == 0 || (kept < kKeptVersions && keptBytes + file.size() <= kKeptVersionBytes)) {
+            ++kept;
+            keptBytes += file.size();
+        } else if (QFile::remove(file.filePath())) {
+            root.rmpath(version + '/' + QFileInfo(save.cloudPath).path());
+        }
+    }
 }
 
 SaveUpload readUpload(const SavePair& save, const QString& gameName) {
@@ -55,10 +85,11 @@ struct Arrival : SaveTransfer {
 
 Arrival expectArrival(const SaveTransfer& transfer) {
     const SavePair& save = transfer.save;
+    const qint64 modifiedAt = save.local ? save.local->modifiedAt : 0;
+    const QString hash = save.local ? save.local->hash : QString();
     return {transfer,
             ConfigService::getUserDataPath() + "/temp/save-" + QUuid::createUuid().toString(QUuid::Id128),
-            transfer.isConflict ? conflictPath(save, save.local->modifiedAt, save.local->hash)
-                                : backupPath("previous", save)};
+            versionPath(transfer.isConflict ? "conflicts" : "previous", save, modifiedAt, hash)};
 }
 
 void backUp(const Arrival& arrival) {
@@ -66,8 +97,11 @@ void backUp(const Arrival& arrival) {
     const std::optional<LocalSave> current = LocalSave::readIfPresent(save.localPath);
     if (current.value_or(LocalSave()).hash != save.local.value_or(LocalSave()).hash)
         throw SaveChangedError(save.localPath + " changed during the sync");
-    if (current)
-        copyFileAtomically(save.localPath, arrival.backup);
+    if (!current)
+        return;
+    copyFileAtomically(save.localPath, arrival.backup);
+    if (!arrival.isConflict)
+        pruneVersions(save);
 }
 
 /// Backs up every local save, then replaces each in one step. Gives what was put in place.
@@ -108,6 +142,7 @@ QCoro::Task<bool> uploadSave(SaveTransfer transfer, SyncRun run) {
             co_return false;
         require(kept);
         LoggerService::w("Save conflict: the older cloud version is kept at " + backup);
+        run.keptOtherVersion(versionFolderOf(backup, save));
     }
 
     const CloudAnswer<LuxSyncFile> stored = co_await LuxSyncService::uploadFile(outgoing);
@@ -147,8 +182,10 @@ QCoro::Task<bool> downloadSaves(QList<SaveTransfer> transfers, SyncRun run) {
     for (qsizetype i = 0; i < arrivals.size(); ++i) {
         const SavePair& save = arrivals[i].save;
         recordSync(save.localPath, run.accountId, installed[i], modifiedAtOf(*save.cloud));
-        if (arrivals[i].isConflict)
+        if (arrivals[i].isConflict) {
             LoggerService::w("Save conflict: the replaced local version is kept at " + arrivals[i].backup);
+            run.keptOtherVersion(versionFolderOf(arrivals[i].backup, save));
+        }
         LoggerService::i("Downloaded save " + save.cloudPath);
     }
     co_return true;

@@ -37,7 +37,14 @@ struct SyncRun {
     std::function<bool()> isCurrent;
     /// Asked after each wait; false ends the transfer.
     std::function<bool()> mayMove;
+    /// Told the folder that keeps the version which lost a conflict, once that is there.
+    std::function<void(const QString&)> keptOtherVersion = [](const QString&) {};
 };
+
+/// How many versions that a download replaced are kept of each save, and how much room they may take
+/// together. The newest is kept whatever its size.
+inline constexpr int kKeptVersions = 10;
+inline constexpr qint64 kKeptVersionBytes = 32 * 1024 * 1024;
 
 // Both record what they moved as the file's last sync, and give false when they had to stop. A failure
 // throws `Error`.

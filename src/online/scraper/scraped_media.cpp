@@ -1,15 +1,15 @@
 #include "online/scraper/scraped_media.h"
 
+#include "base/files.h"
 #include "data/game_rows.h"
 #include "models/game_model.h"
 #include "online/scraper/scraping_provider.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QUuid>
+#include <QTemporaryDir>
 #include <QtEndian>
-
-#include <filesystem>
 
 namespace lb {
 namespace {
@@ -60,7 +60,7 @@ QString pathOf(const MediaSlot& slot, const QString& extension) {
 void install(const QString& staged, const Content& content, const MediaSlot& slot) {
     ScrapingProvider& scraping = ScrapingProvider::instance();
     const QString path = pathOf(slot, content.extension);
-    std::filesystem::rename(staged.toStdU16String(), path.toStdU16String());
+    moveFileAtomically(staged, path);
     emit scraping.mediaChanged(path);
     if (slot.type == MediaType::kVideos)
         return;
@@ -85,10 +85,14 @@ bool MediaSlot::isFilled() const {
 
 QCoro::Task<HttpResponse> downloadMedia(HttpRequest request, MediaSlot slot,
                                         std::function<void(double)> onProgress) {
-    // The extension goes by the content, so the file gets its name only once it is there.
-    const QString staged =
-        slot.media.pathOf(slot.systemFolder, slot.type, '.' + QUuid::createUuid().toString(QUuid::Id128));
-    const auto cleanUp = qScopeGuard([staged] { QFile::remove(staged); });
+    // Outside the media folder until it has passed its checks, so that neither a half nor a refused
+    // download ever lies among the player's pictures. The extension goes by the content, so the file gets
+    // its name only once it is there.
+    const QTemporaryDir staging(QDir::temp().filePath("lanternbay-XXXXXX"));
+    if (!staging.isValid())
+        co_return HttpResponse{.failure = HttpFailure::storage, .error = staging.errorString()};
+    const QString staged = staging.filePath("download");
+    request.kind = slot.type == MediaType::kVideos ? BodyKind::video : BodyKind::picture;
 
     Content content;
     DownloadTarget target{.path = staged};

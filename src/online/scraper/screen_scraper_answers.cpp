@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace lb {
 
 QList<ScraperMediaKind> scraperMediaKinds() {
@@ -68,8 +70,9 @@ Row best(const QVariantList& entries, const QString& key, const QStringList& wan
     return entries.value(0).toMap();
 }
 
+/// The player's regions, else the world-wide entry, else the service's own, else the first.
 Row bestForRegion(const QVariantList& entries, const QStringList& regions) {
-    return best(entries, "region", regions + QStringList{"ss"}); // The service's own entry.
+    return best(entries, "region", regions + QStringList{"wor", "ss"});
 }
 
 QString textMember(const QVariant& object) {
@@ -131,16 +134,18 @@ ScrapedMetadata readMetadata(const Row& game, const QStringList& regions, const 
 }
 
 QUrl mediaAddress(const Row& game, const ScraperMediaKind& kind, const QStringList& regions) {
-    for (const QString& type : kind.wireTypes) {
-        QVariantList offers = game["medias"].toList();
-        offers.removeIf([&](const QVariant& offer) {
-            const Row media = offer.toMap();
-            return textOf(media["type"]) != type || textOf(media["parent"]) != "jeu";
-        });
-        if (!offers.isEmpty())
-            return QUrl(textOf(bestForRegion(offers, regions).value("url")));
-    }
-    return {};
+    QVariantList offers = game["medias"].toList();
+    offers.removeIf([&](const QVariant& offer) {
+        const Row media = offer.toMap();
+        return !kind.wireTypes.contains(textOf(media["type"])) || textOf(media["parent"]) != "jeu";
+    });
+    // A wanted region weighs more than the better type; within a region, the better type wins.
+    std::ranges::stable_sort(offers, {}, [&](const QVariant& offer) {
+        return kind.wireTypes.indexOf(textOf(offer.toMap().value("type")));
+    });
+    if (offers.isEmpty())
+        return {};
+    return QUrl(textOf(bestForRegion(offers, regions).value("url")));
 }
 
 int findSystem(const QVariantList& listed, const SystemModel& system) {

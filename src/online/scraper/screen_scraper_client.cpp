@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QTimeZone>
 
 namespace lb {
 namespace {
@@ -28,7 +29,6 @@ constexpr Refusal kRefusals[] = {
     {423, "API totalement", "The service is closed"},
     {426, "blacklist", "The service has banned this version of the application"},
     {429, nullptr, "Too many requests", true},
-    {430, "Votre quota de scrape", "The daily request limit is reached"},
     {431, nullptr, "The daily limit of unknown games is reached"},
 };
 
@@ -41,6 +41,8 @@ QString passingFailure(const HttpResponse& response) {
             throw Error("The service refused the application's developer account");
         throw ScraperLoginRefused();
     }
+    if (response.status == 430 || response.body.contains("Votre quota de scrape"))
+        throw ScraperQuotaSpent();
     for (const Refusal& refusal : kRefusals) {
         if (response.status != refusal.status && !(refusal.phrase && response.body.contains(refusal.phrase)))
             continue;
@@ -52,6 +54,14 @@ QString passingFailure(const HttpResponse& response) {
 }
 
 } // namespace
+
+QDateTime nextQuotaReset(const QDateTime& now) {
+    QTimeZone paris("Europe/Paris");
+    if (!paris.isValid()) // A system without time zone data: Paris in winter.
+        paris = QTimeZone(3600);
+    const QDate today = now.toTimeZone(paris).date();
+    return QDateTime(today.addDays(1), QTime(0, 0), paris);
+}
 
 QCoro::Task<ScraperAccount> ScreenScraperClient::fetchAccount() const {
     const Query none;
@@ -79,7 +89,7 @@ QCoro::Task<ScreenScraperClient::Match> ScreenScraperClient::findGame(Query game
 
 QCoro::Task<HttpResponse> ScreenScraperClient::fetchMedia(QUrl address, MediaSlot slot,
                                                           std::function<void(double)> onProgress) const {
-    const HttpRequest request{.url = address, .idleLimit = timeout, .stop = stop};
+    const HttpRequest request{.url = address, .idleLimit = timeout, .totalLimit = timeout, .stop = stop};
     for (int attempt = 1;; ++attempt) {
         co_await enterGate(RequestGate::Kind::other);
         const auto leaveGate = qScopeGuard([this] { gate->leave(); });
@@ -96,8 +106,10 @@ QCoro::Task<std::optional<Row>> ScreenScraperClient::call(QString endpoint, Quer
     if (developer.isEmpty())
         throw Error("This build has no ScreenScraper developer account");
 
-    HttpRequest request{
-        .url = BuildSettings::address("scraper_api_url", endpoint), .idleLimit = timeout, .stop = stop};
+    HttpRequest request{.url = BuildSettings::address("scraper_api_url", endpoint),
+                        .idleLimit = timeout,
+                        .totalLimit = timeout,
+                        .stop = stop};
     if (request.url.isEmpty())
         throw Error("No address is configured");
     request.addQuery("devid", developer);

@@ -14,6 +14,15 @@ public:
     ScraperLoginRefused() : Error("The service refused the username or password") {}
 };
 
+/// The service has refused a lookup because the account's requests of the day are spent.
+class ScraperQuotaSpent : public Error {
+public:
+    ScraperQuotaSpent() : Error("The daily request limit is reached") {}
+};
+
+/// When the service's daily quotas start again after `now`: at midnight in Paris.
+[[nodiscard]] QDateTime nextQuotaReset(const QDateTime& now);
+
 /// ScreenScraper's API, for one account. It must outlive the tasks that it returns.
 ///
 /// Addresses and bodies repeat the passwords, so neither is ever quoted: every `Error` is safe to log and
@@ -31,6 +40,7 @@ public:
 
     QString username;
     QString password;
+    /// Bounds each request as a whole, media downloads included, and not only its silences.
     Milliseconds timeout;
     std::shared_ptr<RequestGate> gate;
     std::stop_token stop;

@@ -38,14 +38,30 @@ QCoro::Task<ScreenScraperClient::Query> describeGame(ScrapeRequest game) {
     co_return query;
 }
 
+MediaSlot slotFor(const ScrapeRequest& game, const ScraperMediaKind& kind) {
+    return {FileProvider::instance().media(), game.systemId, game.systemFolder, game.filename, kind.folder};
+}
+
+/// Whether the game now has all that the settings ask for: a description that is kept, and a file of each
+/// kind of media.
+bool hasAllAskedFor(const ScrapeRequest& game, const ScrapedMetadata& metadata,
+                    const ScraperSettings& settings) {
+    const bool described =
+        std::ranges::any_of(kDescriptionLanguages, [&](const DescriptionLanguage& language) {
+            return !metadata.descriptions.in(QString(language.code)).trimmed().isEmpty();
+        });
+    return described && std::ranges::all_of(scraperMediaKinds(), [&](const ScraperMediaKind& kind) {
+               return !settings.mediaTypes.contains(kind.setting) || slotFor(game, kind).isFilled();
+           });
+}
+
 /// Downloads the wanted media that the service has. False when one of them failed.
 QCoro::Task<bool> fetchGameMedia(ScreenScraperClient client, ScrapeRequest game, Row found,
                                  ScraperSettings settings) {
     QList<std::pair<QUrl, MediaSlot>> downloads;
     for (const ScraperMediaKind& kind : scraperMediaKinds()) {
         const QUrl address = ScreenScraperAnswers::mediaAddress(found, kind, settings.regionPriority);
-        const MediaSlot slot{FileProvider::instance().media(), game.systemId, game.systemFolder,
-                             game.filename, kind.folder};
+        const MediaSlot slot = slotFor(game, kind);
         if (settings.mediaTypes.contains(kind.setting) && !address.isEmpty() &&
             (game.forceOverwrite || !slot.isFilled()))
             downloads.append({address, slot});
@@ -96,6 +112,7 @@ QCoro::Task<bool> ScreenScraperService::signIn(QString username, QString passwor
         co_return false;
     }
     SecureStorage::instance().write(kPasswordKey, password);
+    quotaBackAt.reset(); // Each account has a quota of its own.
     notifyListeners();
     co_return true;
 }
@@ -127,6 +144,8 @@ QCoro::Task<ScrapeResult> ScreenScraperService::scrapeSingleGame(ScrapeRequest g
     try {
         result = co_await scrape(game);
     } catch (const std::exception& error) {
+        if (dynamic_cast<const ScraperQuotaSpent*>(&error) && !stop.stop_requested())
+            holdBackUntilTheQuotaResets();
         LoggerService::e("Error scraping single game: " + errorText(error));
         result.message = "scrape_unexpected_error";
     }
@@ -140,6 +159,8 @@ QCoro::Task<ScrapeResult> ScreenScraperService::scrape(ScrapeRequest game) {
     const std::optional<ScreenScraperClient> client = co_await savedClient();
     if (!client)
         co_return ScrapeResult{.message = "scrape_no_credentials"};
+    if (quotaBackAt && Clock::now() < *quotaBackAt)
+        throw ScraperQuotaSpent();
     const int system = co_await serviceSystemId(*client, game.systemId);
     if (system == 0)
         co_return ScrapeResult{.message = "scrape_system_not_mapped"};
@@ -156,21 +177,24 @@ QCoro::Task<ScrapeResult> ScreenScraperService::scrape(ScrapeRequest game) {
         co_return ScrapeResult{.message = "scrape_game_not_found"};
 
     const ScraperSettings settings = SqliteService::getScraperSettings();
-    if (settings.scrapeMetadata) {
-        SqliteService::saveScrapedMetadata(
-            game.systemId, game.filename,
-            ScreenScraperAnswers::readMetadata(*match.game, settings.regionPriority,
-                                               SqliteService::getScraperPreferredLanguage()));
-    }
+    const ScrapedMetadata metadata = ScreenScraperAnswers::readMetadata(
+        *match.game, settings.regionPriority, SqliteService::getScraperPreferredLanguage());
+    if (settings.scrapeMetadata)
+        SqliteService::saveScrapedMetadata(game.systemId, game.filename, metadata);
 
     report(game, "downloading_images", 0.2);
     const bool complete = co_await fetchGameMedia(*client, game, *match.game, settings);
     announceUpdate(game);
     if (!complete)
         co_return ScrapeResult{.message = "scrape_media_downloads_failed"};
-    if (settings.scrapeMetadata)
+    if (settings.scrapeMetadata && hasAllAskedFor(game, metadata, settings))
         SqliteService::markFullyScraped(game.systemId, game.filename);
     co_return ScrapeResult{.success = true, .message = "scrape_successful"};
+}
+
+void ScreenScraperService::holdBackUntilTheQuotaResets() {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    quotaBackAt = Clock::now() + Milliseconds(now.msecsTo(nextQuotaReset(now)));
 }
 
 QCoro::Task<> ScreenScraperService::requireQuota(ScreenScraperClient client) {

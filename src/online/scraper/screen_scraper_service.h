@@ -2,6 +2,7 @@
 
 #include "base/app_wide.h"
 #include "base/change_notifier.h"
+#include "base/clock.h"
 #include "models/scraper_models.h"
 
 #include <QCoroTask>
@@ -64,10 +65,14 @@ private:
 
     QCoro::Task<ScrapeResult> scrape(ScrapeRequest game);
     QCoro::Task<> requireQuota(ScreenScraperClient client);
+    void holdBackUntilTheQuotaResets();
     /// 0 when the service does not know the system.
     QCoro::Task<int> serviceSystemId(ScreenScraperClient client, QString systemId);
 
     std::shared_ptr<RequestGate> gate;
+    /// After the service has refused a lookup for the day's quota, nothing is asked before this, unless
+    /// another account signs in.
+    std::optional<Milliseconds> quotaBackAt;
     /// The ids found by name for systems whose definition has none.
     QHash<QString, int> discoveredSystems;
     std::stop_source shutdown;

@@ -45,7 +45,9 @@ QList<SteamGame> findIncompleteGames(const DatabaseAdapter& db, const QString& s
 
 /// Ends the run on a failure that the next game would meet too.
 void requireService(const HttpResponse& response) {
-    if ((response.failed() && response.failure != HttpFailure::rejected) || response.status == 429)
+    const bool fileAtFault =
+        response.failure == HttpFailure::rejected || response.failure == HttpFailure::tooLarge;
+    if ((response.failed() && !fileAtFault) || response.status == 429)
         throw Error(failureText(response));
 }
 

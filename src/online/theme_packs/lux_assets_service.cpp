@@ -71,7 +71,8 @@ bool isPicture(const QString& path) {
 QCoro::Task<bool> downloadAndCacheAsset(QString folder, QString path, std::stop_token stop) {
     if (path.isEmpty() || stop.stop_requested())
         co_return false;
-    const HttpRequest request{.url = addressInPack(folder, path.section('/', -2)), .stop = stop};
+    const HttpRequest request{
+        .url = addressInPack(folder, path.section('/', -2)), .kind = BodyKind::picture, .stop = stop};
     const DownloadTarget target{.path = path, .accept = isPicture};
     const HttpResponse response = co_await HttpClient::download(request, target);
     if (response.failed() && !stop.stop_requested())
@@ -81,7 +82,15 @@ QCoro::Task<bool> downloadAndCacheAsset(QString folder, QString path, std::stop_
 
 } // namespace
 
+bool hasRepository() {
+    return !BuildSettings::value(LuxAssetsTheme::kRepositorySetting).isEmpty();
+}
+
 QCoro::Task<QList<LuxAssetsTheme>> fetchThemes() {
+    if (!hasRepository()) {
+        LoggerService::i("No theme pack repository is configured, so no theme packs are offered");
+        co_return {};
+    }
     const QUrl address = BuildSettings::address(LuxAssetsTheme::kRepositorySetting, "/manifest.json");
     const HttpResponse response = co_await HttpClient::get(address);
     QList<LuxAssetsTheme> themes;

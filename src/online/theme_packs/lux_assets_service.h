@@ -24,6 +24,9 @@ namespace LuxAssetsService {
 
 using Progress = std::function<void(int done, int planned)>;
 
+/// Whether the build names a repository. Without one nothing is fetched, and no pack is offered.
+[[nodiscard]] bool hasRepository();
+
 /// In the manifest's order, without packs whose folder is not one plain name.
 [[nodiscard]] QCoro::Task<QList<LuxAssetsTheme>> fetchThemes();
 

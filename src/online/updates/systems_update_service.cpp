@@ -42,7 +42,7 @@ struct Manifest {
 struct Downloads {
     Definitions definitions;
     QStringList failed;
-    /// Waiting out a stall for every file would take an hour, so nothing is kept then.
+    /// Waiting out a stall for every file would take an hour, so nothing is kept then, nor after a stop.
     bool stalled = false;
 };
 
@@ -124,34 +124,37 @@ void recordAppVersion() {
 }
 
 /// A file beside the manifest, past any cache on the way: the two must be of one publication.
-QCoro::Task<HttpResponse> fetchFresh(QString name) {
+QCoro::Task<HttpResponse> fetchFresh(QString name, std::stop_token stop) {
     const QString path = '/' + name + "?t=" + QString::number(QDateTime::currentMSecsSinceEpoch());
     const HttpRequest request{
         .url = BuildSettings::address(kRepositorySetting, path),
         .headers = {{"Cache-Control", "no-cache"}, {"Pragma", "no-cache"}},
         .totalLimit = kLookUpLimit,
+        .stop = stop,
     };
     co_return co_await HttpClient::send(request);
 }
 
 /// Empty when there is none to be had.
-QCoro::Task<Manifest> fetchManifest() {
-    const HttpResponse response = co_await fetchFresh("manifest.json");
+QCoro::Task<Manifest> fetchManifest(std::stop_token stop = {}) {
+    const HttpResponse response = co_await fetchFresh("manifest.json", stop);
     if (!response.ok())
         co_return Manifest();
     co_return Manifest{response.body, parseManifest(response.body)};
 }
 
 /// Logs the one line that says why not.
-QCoro::Task<bool> isSigned(QByteArray manifest) {
+QCoro::Task<bool> isSigned(QByteArray manifest, std::stop_token stop) {
     const QList<QByteArray> keys = ReleaseSignature::trustedKeys();
     if (keys.isEmpty()) {
         warn("no release key is set, so no catalogue is installed");
         co_return false;
     }
-    const HttpResponse signature = co_await fetchFresh("manifest.json" + ReleaseSignature::kSuffix);
+    const HttpResponse signature = co_await fetchFresh("manifest.json" + ReleaseSignature::kSuffix, stop);
     if (signature.ok() && ReleaseSignature::verifies(manifest, signature.body, keys))
         co_return true;
+    if (stop.stop_requested())
+        co_return false;
     warn("the manifest is not signed by the release key; nothing installed");
     co_return false;
 }
@@ -210,10 +213,11 @@ QStringList definitionNames(const QVariant& listing) {
     return names;
 }
 
-QCoro::Task<QStringList> fetchSystemListFromApi() {
+QCoro::Task<QStringList> fetchSystemListFromApi(std::stop_token stop) {
     try {
         const HttpRequest request{.url = repositoryAddress("systems", "/contents/systems"),
-                                  .totalLimit = kLookUpLimit};
+                                  .totalLimit = kLookUpLimit,
+                                  .stop = stop};
         const HttpResponse response = co_await HttpClient::send(request);
         if (response.failed())
             throw Error(response.error);
@@ -261,7 +265,7 @@ std::optional<QByteArray> definitionIn(const QString& name, const HttpResponse& 
 
 /// Fetches those whose cached copy is not the one that the manifest lists.
 QCoro::Task<Downloads> downloadDefinitions(QStringList names, Digests digests, Digests cached,
-                                           Progress onProgress) {
+                                           Progress onProgress, std::stop_token stop) {
     Downloads downloads;
     int done = 0;
     for (const QString& name : std::as_const(names)) {
@@ -270,9 +274,9 @@ QCoro::Task<Downloads> downloadDefinitions(QStringList names, Digests digests, D
             downloads.failed.append(name);
         } else if (cached.value(name) != digests[name]) {
             const QString path = "/systems/" + QString::fromLatin1(QUrl::toPercentEncoding(name));
-            const HttpResponse response =
-                co_await HttpClient::get(BuildSettings::address(kRepositorySetting, path));
-            if (response.failure == HttpFailure::timedOut)
+            const HttpRequest request{.url = BuildSettings::address(kRepositorySetting, path), .stop = stop};
+            const HttpResponse response = co_await HttpClient::send(request);
+            if (response.failure == HttpFailure::timedOut || stop.stop_requested())
                 co_return Downloads{.stalled = true};
             if (const std::optional<QByteArray> text = definitionIn(name, response, digests[name]))
                 downloads.definitions.insert(name, *text);
@@ -317,20 +321,21 @@ QCoro::Task<std::optional<SystemsUpdateInfo>> checkForUpdate() {
     }
 }
 
-QCoro::Task<SystemsUpdateResult> checkAndUpdate(Progress onProgress) {
+QCoro::Task<SystemsUpdateResult> checkAndUpdate(Progress onProgress, std::stop_token stop) {
     using Outcome = SystemsUpdateResult::Outcome;
     try {
-        const Manifest manifest = co_await fetchManifest();
+        const Manifest manifest = co_await fetchManifest(stop);
         const std::optional<SystemsUpdateInfo> update = offerIn(manifest.fields);
-        if (!update)
+        if (!update || stop.stop_requested())
             co_return SystemsUpdateResult();
         inform("new version " + update->latestVersion + " (local: " + update->currentVersion + ")");
-        if (!co_await isSigned(manifest.text))
-            co_return SystemsUpdateResult{.outcome = Outcome::notSigned};
+        if (!co_await isSigned(manifest.text, stop))
+            co_return SystemsUpdateResult{.outcome =
+                                              stop.stop_requested() ? Outcome::failed : Outcome::notSigned};
 
         const Digests digests = digestsIn(manifest.fields);
-        QStringList names = co_await fetchSystemListFromApi();
-        if (names.isEmpty())
+        QStringList names = co_await fetchSystemListFromApi(stop);
+        if (names.isEmpty() || stop.stop_requested())
             co_return SystemsUpdateResult();
         for (const QString& name : digests.keys())
             if (!names.contains(name))
@@ -340,8 +345,10 @@ QCoro::Task<SystemsUpdateResult> checkAndUpdate(Progress onProgress) {
         // Named, not a temporary in the awaited expression, whose captures GCC 12 destroys twice.
         const auto readCache = [names, cache] { return cachedDigests(names, cache); };
         const Digests cached = co_await onWorker(readCache);
-        const Downloads downloads = co_await downloadDefinitions(names, digests, cached, onProgress);
-        if (downloads.stalled)
+        const Downloads downloads = co_await downloadDefinitions(names, digests, cached, onProgress, stop);
+        if (stop.stop_requested())
+            inform("download cancelled");
+        if (downloads.stalled || stop.stop_requested())
             co_return SystemsUpdateResult();
         const auto store = [definitions = downloads.definitions, cache] {
             return storeDefinitions(definitions, cache);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 
 namespace lb {
 
@@ -48,8 +49,9 @@ void initialize();
 [[nodiscard]] QCoro::Task<std::optional<SystemsUpdateInfo>> checkForUpdate();
 
 /// Checks again and downloads the definitions that the signed manifest lists and the cache does not
-/// already hold. They count from the next rebuild of the catalogue.
-[[nodiscard]] QCoro::Task<SystemsUpdateResult> checkAndUpdate(Progress onProgress);
+/// already hold. They count from the next rebuild of the catalogue. A stop, requested on the UI thread,
+/// ends it before anything is stored.
+[[nodiscard]] QCoro::Task<SystemsUpdateResult> checkAndUpdate(Progress onProgress, std::stop_token stop = {});
 
 } // namespace SystemsUpdateService
 } // namespace lb

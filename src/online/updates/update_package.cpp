@@ -1,5 +1,6 @@
 #include "online/updates/update_package.h"
 
+#include "base/byte_size.h"
 #include "base/error.h"
 #include "base/files.h"
 #include "data/config_service.h"
@@ -8,18 +9,36 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 #include <algorithm>
 
 namespace lb::UpdatePackage {
 namespace {
 
-constexpr qint64 kLargestFile = 4LL << 30;
-
 /// The entry's place below the staging folder; empty when it has none there.
 QString relativePathOf(QString name) {
     name = QDir::cleanPath(name.replace('\\', '/'));
     return std::ranges::all_of(name.split('/'), isPlainPathComponent) ? name : QString();
+}
+
+bool isUnpacked(const ArchiveEntry& entry) {
+    return entry.kind == ArchiveEntry::Kind::file && !relativePathOf(entry.name).isEmpty();
+}
+
+/// Refuses, before anything is written, a package whose files claim more room than there is or may be.
+void requireRoom(const QString& package, const QString& staging, qint64 largest) {
+    qint64 claimed = 0;
+    ArchiveReader reader(package);
+    while (const std::optional<ArchiveEntry> entry = reader.next())
+        if (isUnpacked(*entry))
+            claimed += std::max<qint64>(entry->size, 0);
+    if (claimed > largest)
+        throw Error("The package unpacks to " + formatBytes(claimed) + ", more than " + formatBytes(largest));
+    const QStorageInfo disk(QFileInfo(staging).absolutePath());
+    if (disk.isValid() && claimed > disk.bytesAvailable())
+        throw Error("The package unpacks to " + formatBytes(claimed) + ", but only " +
+                    formatBytes(disk.bytesAvailable()) + " are free");
 }
 
 void makeExecutable(const QString& path) {
@@ -41,13 +60,15 @@ bool matches(const QString& package, const QString& digest) {
            digest.toLower() == "sha256:" + QString::fromLatin1(hash.result().toHex());
 }
 
-QString unpack(const QString& package, const QString& staging, OperatingSystem os) {
+QString unpack(const QString& package, const QString& staging, OperatingSystem os, qint64 largest) {
     if (!QDir(staging).removeRecursively())
         throw Error("Cannot empty " + staging);
+    requireRoom(package, staging, largest);
     createFolder(staging);
 
     const QString program = os == OperatingSystem::Windows ? "lanternbay.exe" : "lanternbay";
     QStringList payloads;
+    qint64 written = 0;
     ArchiveReader reader(package);
     while (const std::optional<ArchiveEntry> entry = reader.next()) {
         const QString relative = relativePathOf(entry->name);
@@ -60,7 +81,8 @@ QString unpack(const QString& package, const QString& staging, OperatingSystem o
             continue;
         }
         createFolder(target.path());
-        reader.extractTo(target.filePath(), kLargestFile);
+        // The sizes that an archive claims need not be true.
+        written += reader.extractTo(target.filePath(), largest - written);
 
         const bool isProgram = target.fileName() == program;
         if (isProgram)

@@ -9,7 +9,8 @@ namespace lb::UpdateScripts {
 namespace {
 
 // In these texts %1 is the first script, %2 the log, %3 the payload and %4 the installation folder.
-// %5 is that folder again in the batch script, and the id of the process in the shell script.
+// %5 is that folder again in the batch script, and the id of the process in the shell script. %6 is the
+// line that removes the scratch folder, or nothing.
 
 constexpr auto kBatchStageTwo = R"bat(setlocal enabledelayedexpansion
 set RETRY_COUNT=0
@@ -37,6 +38,7 @@ if errorlevel 1 (
 echo Update successfully applied. >> "%2"
 start "" "%5\lanternbay.exe"
 del /F /Q "%1" >nul 2>&1
+%6
 (goto) 2>nul & del "%~f0"
 )bat";
 
@@ -69,6 +71,7 @@ done
 echo "Update successfully applied." >> "$log"
 "$install/lanternbay" &
 rm -f -- "$stage1" "$0"
+%6
 )sh";
 
 bool contains(const QString& text, const char* pattern) {
@@ -112,7 +115,9 @@ std::pair<Script, Script> batchScripts(const Job& job, const QString& log) {
         QString(kBatchStageTwo)
             .arg(delayedBatchPath(first), delayedBatchPath(log),
                  delayedBatchPath(job.payload, job.installation),
-                 delayedBatchPath(job.installation, job.payload), delayedBatchPath(job.installation));
+                 delayedBatchPath(job.installation, job.payload), delayedBatchPath(job.installation),
+                 job.scratch.isEmpty() ? QString()
+                                       : "rmdir /S /Q \"" + delayedBatchPath(job.scratch) + "\" >nul 2>&1");
     return {{first, batchScript("start /min cmd /c " + quoted + '\n')}, {second, batchScript(copying)}};
 }
 
@@ -123,9 +128,11 @@ QString shellWord(QString text) {
 std::pair<Script, Script> shellScripts(const Job& job, const QString& log) {
     const QString first = job.workFolder + "/update_stage1.sh";
     const QString second = job.workFolder + "/update_stage2.sh";
-    const QString copying = QString(kShellStageTwo)
-                                .arg(shellWord(first), shellWord(log), shellWord(job.payload),
-                                     shellWord(job.installation), QString::number(job.processId));
+    const QString copying =
+        QString(kShellStageTwo)
+            .arg(shellWord(first), shellWord(log), shellWord(job.payload), shellWord(job.installation),
+                 QString::number(job.processId),
+                 job.scratch.isEmpty() ? QString() : "rm -rf -- " + shellWord(job.scratch));
     return {{first, "#!/bin/sh\n/bin/sh " + shellWord(second) + " &\n"}, {second, copying}};
 }
 

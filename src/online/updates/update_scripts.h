@@ -15,6 +15,9 @@ struct Job {
     QString installation;
     /// The running application. Linux has no file lock that would keep the copy waiting for it.
     qint64 processId = 0;
+    /// Removed with all it holds once the copy has succeeded; none when empty. A failed copy keeps it, and
+    /// with it the log that is shown.
+    QString scratch;
 };
 
 struct Script {

@@ -119,27 +119,46 @@ public:
             throw Error("Cannot create a temporary folder: " + own->errorString());
     }
 
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    /// Unless kept, nothing of the update stays behind.
+    ~WorkFolder() {
+        if (!kept && !own)
+            QDir(staging()).removeRecursively();
+    }
+
     [[nodiscard]] QString path() const { return own ? own->path() : QDir::tempPath(); }
+    [[nodiscard]] QString staging() const { return path() + "/lanternbay_update"; }
+    /// What the scripts remove once they have copied the update.
+    [[nodiscard]] QString scratch() const { return own ? path() : staging(); }
 
     /// The scripts need it after the application has gone.
     void keep() {
+        kept = true;
         if (own)
             own->setAutoRemove(false);
     }
 
 private:
     std::optional<QTemporaryDir> own;
+    bool kept = false;
 };
 
 /// The package's detached signature, or why there is none to go by, logged.
-QCoro::Task<std::variant<QByteArray, InstallOutcome>> downloadSignature(UpdateInfo update, bool hasKeys) {
+QCoro::Task<std::variant<QByteArray, InstallOutcome>> downloadSignature(UpdateInfo update, bool hasKeys,
+                                                                        std::stop_token stop) {
     if (!hasKeys) {
         LoggerService::w("UpdateService: No release key is set, so no package is installed");
         co_return InstallOutcome::notSigned;
     }
     HttpResponse response;
-    if (!update.signatureUrl.isEmpty())
-        response = co_await HttpClient::get(QUrl(update.signatureUrl));
+    if (!update.signatureUrl.isEmpty()) {
+        const HttpRequest request{.url = QUrl(update.signatureUrl), .stop = stop};
+        response = co_await HttpClient::send(request);
+    }
+    if (stop.stop_requested())
+        co_return InstallOutcome::failed;
     if (response.failed()) {
         LoggerService::e("UpdateService: File download failed", response.error);
         co_return InstallOutcome::failed;
@@ -152,14 +171,15 @@ QCoro::Task<std::variant<QByteArray, InstallOutcome>> downloadSignature(UpdateIn
 }
 
 /// The path of the package, once it has matched its digest.
-QCoro::Task<std::optional<QString>> downloadFile(UpdateInfo update, QString folder, Progress onProgress) {
+QCoro::Task<std::optional<QString>> downloadFile(UpdateInfo update, QString folder, Progress onProgress,
+                                                 std::stop_token stop) {
     const QString name = fileNameOf(update.assetName);
     if (!isPlainPathComponent(name) || !UpdatePackage::isDigest(update.digest)) {
         LoggerService::w("UpdateService: The package has no usable name or no SHA-256 digest");
         co_return std::nullopt;
     }
 
-    const HttpRequest request{.url = QUrl(update.downloadUrl)};
+    const HttpRequest request{.url = QUrl(update.downloadUrl), .kind = BodyKind::package, .stop = stop};
     const DownloadTarget target{
         .path = QDir(folder).filePath(name),
         .onProgress =
@@ -173,21 +193,32 @@ QCoro::Task<std::optional<QString>> downloadFile(UpdateInfo update, QString fold
     const HttpResponse response = co_await HttpClient::download(request, target);
     if (response.failure == HttpFailure::rejected)
         LoggerService::w("UpdateService: The package does not match its published digest");
+    else if (response.failure == HttpFailure::cancelled)
+        LoggerService::i("UpdateService: Download cancelled");
     else if (response.failed())
         LoggerService::e("UpdateService: File download failed", response.error);
     co_return response.ok() ? std::optional(target.path) : std::nullopt;
 }
 
-QCoro::Task<bool> startInstallation(QString package, QString folder, OperatingSystem os) {
+/// False without a word when the stop comes before the scripts start.
+QCoro::Task<bool> startInstallation(QString package, const WorkFolder& folder, OperatingSystem os,
+                                    std::stop_token stop) {
     const QString system = os == OperatingSystem::Windows ? "Windows" : "Linux";
     try {
         LoggerService::i("UpdateService: Initiating " + system + " ZIP extraction...");
-        const auto prepare = [=, installation = QFileInfo(executablePath()).absolutePath()] {
-            const QString payload = UpdatePackage::unpack(package, folder + "/lanternbay_update", os);
-            return UpdateScripts::write({folder, payload, installation, QCoreApplication::applicationPid()},
-                                        os);
+        const auto prepare = [=, work = folder.path(), staging = folder.staging(), scratch = folder.scratch(),
+                              installation = QFileInfo(executablePath()).absolutePath()] {
+            // Unpacked, it is of no more use.
+            const auto removePackage = qScopeGuard([&] { QFile::remove(package); });
+            const QString payload = UpdatePackage::unpack(package, staging, os);
+            return UpdateScripts::write(
+                {work, payload, installation, QCoreApplication::applicationPid(), scratch}, os);
         };
         const UpdateScripts::Command command = co_await onWorker(prepare);
+        if (stop.stop_requested()) {
+            LoggerService::i("UpdateService: Installation cancelled");
+            co_return false;
+        }
 
         LoggerService::i("UpdateService: Launching update orchestrator. Shutting down...");
         Processes::start(command.program, command.arguments);
@@ -215,18 +246,19 @@ QCoro::Task<std::optional<UpdateInfo>> checkForUpdates(OperatingSystem os) {
     co_return std::nullopt;
 }
 
-QCoro::Task<InstallOutcome> downloadAndInstall(UpdateInfo update, Progress onProgress) {
+QCoro::Task<InstallOutcome> downloadAndInstall(UpdateInfo update, Progress onProgress, std::stop_token stop) {
     try {
         const QList<QByteArray> keys = ReleaseSignature::trustedKeys();
-        const auto fetched = co_await downloadSignature(update, !keys.isEmpty());
+        const auto fetched = co_await downloadSignature(update, !keys.isEmpty(), stop);
         if (const auto* refusal = std::get_if<InstallOutcome>(&fetched))
             co_return *refusal;
         const QByteArray signature = std::get<QByteArray>(fetched);
 
         WorkFolder folder(hostOs());
-        const std::optional<QString> package = co_await downloadFile(update, folder.path(), onProgress);
+        const std::optional<QString> package = co_await downloadFile(update, folder.path(), onProgress, stop);
         if (!package) {
-            LoggerService::e("UpdateService: Download operation failed");
+            if (!stop.stop_requested())
+                LoggerService::e("UpdateService: Download operation failed");
             co_return InstallOutcome::failed;
         }
         const auto verify = [=, path = *package] {
@@ -238,7 +270,7 @@ QCoro::Task<InstallOutcome> downloadAndInstall(UpdateInfo update, Progress onPro
                 "UpdateService: The package is not signed by the release key; nothing installed");
             co_return InstallOutcome::notSigned;
         }
-        const bool started = co_await startInstallation(*package, folder.path(), hostOs());
+        const bool started = co_await startInstallation(*package, folder, hostOs(), stop);
         if (!started)
             co_return InstallOutcome::failed;
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 
 namespace lb {
 
@@ -45,8 +46,11 @@ enum class InstallOutcome {
 };
 
 /// Downloads, verifies and unpacks the package, starts the scripts that install it, and asks the
-/// application to end. Unless it has started, the installation is unchanged.
-[[nodiscard]] QCoro::Task<InstallOutcome> downloadAndInstall(UpdateInfo update, Progress onProgress);
+/// application to end. Unless it has started, the installation is unchanged and the temporary folder
+/// holds nothing of the update. A stop, requested on the UI thread before the scripts start, ends it as
+/// `failed`.
+[[nodiscard]] QCoro::Task<InstallOutcome> downloadAndInstall(UpdateInfo update, Progress onProgress,
+                                                             std::stop_token stop = {});
 
 } // namespace UpdateService
 } // namespace lb

@@ -4,6 +4,7 @@
 #include "platform/assets.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,6 +43,10 @@ qreal luminance(const QColor& color) {
 Theme::Theme(qreal systemTextScale)
     : textScale(std::clamp(systemTextScale, 0.6, 1.4)), textFont(loadFont("fonts/Anta-Regular.ttf")),
       iconFont(loadFont("fonts/MaterialSymbolsRounded.ttf")), glyphs(loadGlyphs()) {
+    constexpr int kMeasuredSize = 100;
+    QFont measured(textFont);
+    measured.setPixelSize(kMeasuredSize);
+    textLineHeight = QFontMetricsF(measured).height() / kMeasuredSize;
     fade.setStartValue(0.0);
     fade.setEndValue(1.0);
     fade.setDuration(200);

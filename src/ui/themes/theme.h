@@ -28,6 +28,9 @@ class Theme : public QObject, public AppWide<Theme> {
     Q_PROPERTY(qreal headerHeight READ headerHeight NOTIFY unitsChanged)
 
     Q_PROPERTY(QString textFont MEMBER textFont CONSTANT)
+    /// A line of the text font for each pixel of its size. A fallback font for other scripts would make a
+    /// line taller than this, and so a row of a fixed design taller in one language than in another.
+    Q_PROPERTY(qreal textLineHeight MEMBER textLineHeight CONSTANT)
     Q_PROPERTY(QString iconFont MEMBER iconFont CONSTANT)
 
     Q_PROPERTY(bool dark READ dark NOTIFY colorsChanged)
@@ -169,6 +172,7 @@ private:
     qreal textScale;
     QSizeF windowSize{640, 480};
     QString textFont;
+    qreal textLineHeight = 1;
     QString iconFont;
     QHash<QString, QString> glyphs;
     const Palette* previous = &AppPalettes::all().front();

@@ -75,6 +75,9 @@ Rectangle {
             color: row.titleColor
             font.family: row.titleIsPath ? "monospace" : Theme.textFont
             font.weight: Font.Medium
+            // As tall in every script, so that a dialog of rows fits in every language.
+            lineHeight: Math.ceil(font.pixelSize * Theme.textLineHeight)
+            lineHeightMode: Text.FixedHeight
             maximumLineCount: row.titleLines
             size: row.titleIsPath ? 10 : 12
             text: row.title
@@ -83,6 +86,8 @@ Rectangle {
         }
         Label {
             color: row.subtitleColor
+            lineHeight: Math.ceil(font.pixelSize * Theme.textLineHeight)
+            lineHeightMode: Text.FixedHeight
             maximumLineCount: row.subtitleLines
             size: 9
             text: row.subtitle

@@ -71,6 +71,9 @@ Column {
 
             anchors.fill: input
             color: Theme.alpha(Theme.onSurface, 0.6)
+            // A hint is often longer than what it asks for, and must still be read whole.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(8 * Theme.textUnit)
             size: 11
             text: field.hint
             verticalAlignment: Text.AlignVCenter

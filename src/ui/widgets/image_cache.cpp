@@ -84,8 +84,8 @@ void ImageCache::dispatch() {
 QCoro::Task<> ImageCache::download(std::weak_ptr<Pending> pending, QString address) {
     const QPointer alive(this);
     ++downloading;
-    const QUrl url(address);
-    const HttpResponse response = co_await HttpClient::get(url);
+    const HttpRequest request{.url = QUrl(address), .kind = BodyKind::picture};
+    const HttpResponse response = co_await HttpClient::send(request);
     if (!alive)
         co_return;
 

@@ -3,6 +3,7 @@
 #include "data/game_rows.h"
 #include "library/retroarch_config_service.h"
 #include "online/cloud/cloud_client.h"
+#include "online/cloud/save_transfer.h"
 #include "platform/operating_system.h"
 #include "support/test_library.h"
 
@@ -82,6 +83,20 @@ struct SaveSync : testing::Test, CloudClient {
         return contentsBelow(ConfigService::getUserDataPath() + "/save-backups/conflicts");
     }
 
+    /// The versions that downloads replaced, oldest first.
+    static QList<QByteArray> replaced() {
+        QStringList paths;
+        for (QDirIterator walk(ConfigService::getUserDataPath() + "/save-backups/previous", QDir::Files,
+                               QDirIterator::Subdirectories);
+             walk.hasNext();)
+            paths.append(walk.next());
+        paths.sort();
+        QList<QByteArray> contents;
+        for (const QString& path : paths)
+            contents.append(readFile(path));
+        return contents;
+    }
+
     TestLibrary library;
     CloudServer server;
     CloudServer::Account& ada = server.addAccount();
@@ -138,6 +153,66 @@ TEST_F(SaveSync, WhenBothChangedTheNewerWinsAndTheOtherIsKept) {
     EXPECT_THAT(conflicts(), ElementsAre("handheld, later"));
 }
 
+TEST_F(SaveSync, AMachineKeepsTheVersionsThatItMadeAndTheOneThatFindsTwoSaysSoOnce) {
+    QList<GameSyncState> told;
+    provider.setOtherVersionNotice([&told](const GameSyncState& state) { told.append(state); });
+    play("start", 60);
+    sync();
+    useMachine("handheld");
+    sync();
+    play("handheld's", 50);
+    sync();
+
+    useMachine("desk");
+    play("desk's, newer", 40);
+    EXPECT_EQ(sync(), upToDate);
+    EXPECT_EQ(sync(), upToDate);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].romname, "Quest.nes");
+    EXPECT_EQ(readFile(told[0].otherVersionFolder + '/' + kCloudSave), "handheld's");
+    EXPECT_EQ(adapter.getGameSyncState("Quest.nes")->otherVersionFolder, told[0].otherVersionFolder);
+
+    // The handheld cannot tell that the desk's did not follow its own, and takes it; later downloads keep
+    // what it had made.
+    useMachine("handheld");
+    sync();
+    useMachine("desk");
+    play("desk's, later", 30);
+    sync();
+    useMachine("handheld");
+    sync();
+    EXPECT_EQ(readFile(pathOf(kSave)), "desk's, later");
+    EXPECT_THAT(replaced(), ElementsAre("handheld's", "desk's, newer"));
+    EXPECT_EQ(told.size(), 1);
+}
+
+TEST_F(SaveSync, ReplacedVersionsAreKeptWithinTheirBounds) {
+    const qint64 start = QDateTime::currentMSecsSinceEpoch() - 3'600'000;
+    const auto download = [&](const QByteArray& contents, int minute) {
+        server.putFile(ada, kCloudSave, contents, {}, start + minute * 60'000);
+        ASSERT_EQ(sync(), upToDate);
+        ASSERT_EQ(readFile(pathOf(kSave)), contents);
+    };
+    download("0", 0);
+    for (int minute = 1; minute <= kKeptVersions + 1; ++minute)
+        download(QByteArray::number(minute), minute);
+    EXPECT_EQ(replaced().size(), kKeptVersions);
+    EXPECT_EQ(replaced().first(), "1");
+
+    const QByteArray large(kKeptVersionBytes * 2 / 3, 'L');
+    download(large + '1', 20);
+    download(large + '2', 21);
+    download("small", 22);
+    const QList<QByteArray> kept = replaced();
+    EXPECT_EQ(kept.size(), kKeptVersions);
+    EXPECT_EQ(kept.last(), large + '2');
+    EXPECT_FALSE(kept.contains(large + '1'));
+    EXPECT_EQ(kept[kKeptVersions - 2], "11");
+    // What was dropped leaves no empty folders behind.
+    const QDir previous(ConfigService::getUserDataPath() + "/save-backups/previous");
+    EXPECT_EQ(previous.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), kKeptVersions);
+}
+
 TEST_F(SaveSync, NothingIsReplacedWhenTheLoserCannotBeKept) {
     library.write("desk/user-data/save-backups", "a file in the folder's place");
     server.putFile(ada, kCloudSave, "theirs");
@@ -179,15 +254,19 @@ TEST_F(SaveSync, AFullQuotaStopsOnlyWhatDoesNotFit) {
 }
 
 TEST_F(SaveSync, HostileNamesWriteNothing) {
+    library.startLog();
     play("ours");
-    for (const QString& path : QStringList{
-             "nes/saves/../Quest.srm", "nes/saves/../../../Quest.srm", "nes/saves/..\\Quest.srm",
-             "nes/saves/C:/Quest.srm", "nes/../Quest.srm", "nes/saves/" + library.path("Quest.srm"),
-             "nes/saves/Other.srm", "nes/saves/Quest.sh", "nes/cores/Quest.srm", "nes/saves/", "nes/"})
+    for (const QString& path :
+         QStringList{"nes/saves/../Quest.srm", "nes/saves/../../../Quest.srm", "nes/saves/..\\Quest.srm",
+                     "nes/saves/C:/Quest.srm", "nes/../Quest.srm", "nes/saves/" + library.path("Quest.srm"),
+                     "nes/saves/Other.srm", "nes/saves/Quest.sh", "nes/cores/Quest.srm", "nes/saves/", "nes/",
+                     "nes/saves/%2e%2e/Quest.srm", "nes/saves/%2E%2E/Nestopia/Quest.srm",
+                     "nes/saves/Gambatte/Quest.srm"})
         server.putFile(ada, path, "hostile", "Quest.nes");
     EXPECT_EQ(sync(), upToDate);
     EXPECT_THAT(server.requests("GET /api/v1/download"), IsEmpty());
     EXPECT_THAT(contentsBelow(pathOf("saves")), ElementsAre("ours"));
+    EXPECT_TRUE(library.log().contains("Ignored the cloud's nes/saves/%2e%2e/Quest.srm"));
 }
 
 TEST_F(SaveSync, NothingMovesWhileASwitchIsOffOrNobodyIsSignedIn) {

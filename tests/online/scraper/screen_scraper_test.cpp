@@ -2,9 +2,13 @@
 #include "base/files.h"
 #include "data/game_lists.h"
 #include "data/scraper_rows.h"
+#include "online/scraper/screen_scraper_client.h"
 #include "online/scraper/screen_scraper_service.h"
 #include "platform/build_settings.h"
 #include "scraper_fixture.h"
+#include "support/peak_memory.h"
+
+#include <QElapsedTimer>
 
 namespace lb::test {
 namespace {
@@ -124,13 +128,14 @@ TEST_F(ScreenScraper, EveryFailureEndsInItsKeyAndChangesNothing) {
         {{423, "API totalement fermé"}, failed, 1, "is closed"},
         {{426, "Le logiciel a été blacklisté"}, failed, 1, "banned"},
         {{429}, failed, 3, "Too many requests"},
-        {{430, "Votre quota de scrape est dépassé"}, failed, 1, "daily request limit"},
         {{431}, failed, 1, "unknown games"},
         {{500, "s3cret"}, failed, 3, "Status 500"},
         {{200, ""}, failed, 3, "could not be read"},
         {{200, R"({"response": {"jeu": "s3cret)"}, failed, 3, "could not be read"},
         {server.answer({{"jeu", QJsonObject{{"notgame", "true"}}}}), unknown, 1},
         {server.answer({{"jeu", QJsonObject{{"noms", placeholder}}}}), unknown, 1},
+        // Last, since it holds back every later lookup of the day.
+        {{430, "Votre quota de scrape est dépassé"}, failed, 1, "daily request limit"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::to_string(each.reply.status) + each.reply.body.toStdString());
@@ -202,6 +207,33 @@ TEST_F(ScreenScraper, KeepsToTheRequestLimitAndTheTimeOut) {
     EXPECT_TRUE(library.log().contains("Error scraping single game: Request timed out"));
 }
 
+TEST_F(ScreenScraper, MediaThatDripOrFloodEndAtTheTimeOutOrTheCapOutsideTheMediaFolder) {
+    configure(R"(timeout_seconds = 1, scrape_media_types = '["fanart"]')");
+    HttpClient::setLimits(BodyKind::picture, {.largest = 4 << 20, .longest = 2min});
+    const QByteArray picture = ScraperServer::picture("jpg");
+    const Reply replies[] = {
+        {.body = picture, .pace = 100ms},
+        {.body = picture, .delivery = Reply::Delivery::unannounced, .repeat = 1 << 16},
+    };
+    for (const Reply& reply : replies) {
+        server.on("GET /media/*", reply);
+        const PeakMemory memory;
+        QElapsedTimer held;
+        held.start();
+        QCoro::Task<ScrapeResult> scrape = begin();
+        ASSERT_TRUE(waitUntil([&] { return !server.requests("GET /media/*").isEmpty(); }));
+        EXPECT_THAT(mediaFiles(), testing::IsEmpty());
+
+        EXPECT_EQ(await(std::move(scrape)).message, "scrape_media_downloads_failed");
+        EXPECT_LT(held.elapsed(), 3000);
+        EXPECT_LT(memory.growth(), 64 << 20);
+        EXPECT_THAT(mediaFiles(), testing::IsEmpty());
+        EXPECT_TRUE(QDir(library.path("tmp")).isEmpty());
+    }
+    EXPECT_TRUE(library.log().contains("Request timed out"));
+    EXPECT_TRUE(library.log().contains("larger than 4.0 MB"));
+}
+
 TEST_F(ScreenScraper, ASpentQuotaStopsLookupsUntilTheServiceResetsIt) {
     server.user["requeststoday"] = "20000";
     await(service->refreshAccount());
@@ -210,6 +242,89 @@ TEST_F(ScreenScraper, ASpentQuotaStopsLookupsUntilTheServiceResetsIt) {
 
     server.user["requeststoday"] = 0;
     EXPECT_EQ(scrape(), "scrape_successful");
+}
+
+TEST_F(ScreenScraper, ARefusalForTheDaysQuotaHoldsBackEveryRequestUntilTheReset) {
+    const FrozenClock frozen;
+    for (const Reply& refusal : {Reply{430, "Votre quota de scrape est dépassé"},
+                                 Reply{200, "Votre quota de scrape est dépassé pour aujourd'hui"}}) {
+        service.emplace();
+        server.on(ScraperServer::kLookup, refusal);
+        EXPECT_EQ(scrape(), "scrape_unexpected_error");
+        const qsizetype asked = server.requests().size();
+        EXPECT_EQ(scrape(), "scrape_unexpected_error");
+        EXPECT_EQ(server.requests().size(), asked);
+        EXPECT_TRUE(library.log().contains("daily request limit"));
+
+        server.answerNormally();
+        Clock::advance(std::chrono::hours(25)); // The next midnight in Paris, whatever the hour now.
+        EXPECT_EQ(scrape(), "scrape_successful");
+    }
+
+    // Signing in again starts afresh, since the quota may be another account's.
+    server.on(ScraperServer::kLookup, Reply{430, "Votre quota de scrape est dépassé"});
+    EXPECT_EQ(scrape(), "scrape_unexpected_error");
+    server.answerNormally();
+    EXPECT_TRUE(await(service->signIn(ScraperServer::kUser, ScraperServer::kPassword)));
+    EXPECT_EQ(scrape(), "scrape_successful");
+}
+
+TEST(ScreenScraperQuota, StartsAgainAtMidnightInParis) {
+    const std::pair<const char*, const char*> cases[] = {{"2026-12-29T10:00:00Z", "2026-12-29T23:00:00Z"},
+                                                         {"2026-12-29T23:00:00Z", "2026-12-30T23:00:00Z"},
+                                                         {"2026-07-01T21:59:59Z", "2026-07-01T22:00:00Z"},
+                                                         {"2026-07-01T22:00:00Z", "2026-07-02T22:00:00Z"},
+                                                         {"2026-03-28T23:30:00Z", "2026-03-29T22:00:00Z"}};
+    for (const auto& [now, reset] : cases)
+        EXPECT_EQ(nextQuotaReset(QDateTime::fromString(now, Qt::ISODate)),
+                  QDateTime::fromString(reset, Qt::ISODate))
+            << now;
+}
+
+TEST_F(ScreenScraper, OnlyAGameThatGotWhatWasAskedForIsFullyScraped) {
+    const Row bare{{"noms", QVariantList{QVariantMap{{"region", "ss"}, {"text", "Zephyr"}}}}};
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int fullyScraped;
+    } cases[] = {
+        {"everything", [] {}, 1},
+        {"no synopsis, dates or media", [&] { server.game = QJsonObject::fromVariantMap(bare); }, 0},
+        {"no synopsis", [&] { server.game.remove("synopsis"); }, 0},
+        {"no video", [&] { server.game["medias"] = QJsonArray{server.offer("box-2D", "us")}; }, 0},
+        {"no video, and none asked for",
+         [&] {
+             server.game["medias"] = QJsonArray{server.offer("box-2D", "us")};
+             configure(R"(scrape_media_types = '["box2D"]')");
+         },
+         1},
+    };
+    const QJsonObject game = server.game;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        TestLibrary::db().execute("DELETE FROM user_screenscraper_metadata");
+        for (const QString& file : mediaFiles())
+            QFile::remove(library.userData("media/" + file));
+        server.game = game;
+        each.change();
+        EXPECT_EQ(scrape(), "scrape_successful");
+        EXPECT_EQ(intOf(storedMetadata()["is_fully_scraped"]), each.fullyScraped);
+    }
+}
+
+TEST_F(ScreenScraper, MediaComeFromThePlayersRegionsElseTheWorldElseTheService) {
+    // Regions that the player has not ordered follow the player's, so "br" stands for any region unknown.
+    configure(R"(region_priority = '["fr"]', scrape_media_types = '["wheel","box2D","ss","fanart"]')");
+    server.game["medias"] = QJsonArray{server.offer("wheel", "jp"),  server.offer("wheel-hd", "wor"),
+                                       server.offer("box-2D", "br"), server.offer("box-2D", "ss"),
+                                       server.offer("ss", "br"),     server.offer("sstitle", "fr"),
+                                       server.offer("fanart", "br"), server.offer("fanart", "au")};
+    EXPECT_EQ(scrape(), "scrape_successful");
+    QStringList fetched;
+    for (const RecordedRequest& request : server.requests("GET /media/*"))
+        fetched << request.path;
+    EXPECT_THAT(fetched, testing::UnorderedElementsAre("/media/wheel-hd(wor)", "/media/box-2D(ss)",
+                                                       "/media/sstitle(fr)", "/media/fanart(br)"));
 }
 
 TEST_F(ScreenScraper, ScrapesAGameOnceAtATimeAndOthersInTurn) {

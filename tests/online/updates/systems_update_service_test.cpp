@@ -11,6 +11,8 @@
 #include "support/test_support.h"
 #include "support/update_server.h"
 
+#include <QElapsedTimer>
+
 namespace lb::test {
 namespace {
 
@@ -21,9 +23,9 @@ protected:
         SqliteService::updateSystemsVersion("2024.9");
     }
 
-    QCoro::Task<SystemsUpdateResult> update() {
-        return SystemsUpdateService::checkAndUpdate(
-            [this](double, const QString& text) { statuses << text; });
+    QCoro::Task<SystemsUpdateResult> update(std::stop_token stop = {}) {
+        return SystemsUpdateService::checkAndUpdate([this](double, const QString& text) { statuses << text; },
+                                                    stop);
     }
 
     QStringList cachedNames() const { return QDir(library.userData("systems")).entryList(QDir::Files); }
@@ -263,6 +265,27 @@ TEST_F(SystemsUpdate, ChangesNothingWhenNoFileArrivesOrTheDownloadStalls) {
     ASSERT_TRUE(waitUntil([&] { return !server.requests("GET /raw/systems/slow.json").isEmpty(); }));
     Clock::advance(30s);
     EXPECT_EQ(await(std::move(stalled)).outcome, SystemsUpdateResult::Outcome::failed);
+
+    EXPECT_THAT(cachedNames(), testing::IsEmpty());
+    EXPECT_EQ(SqliteService::getSystemsVersion(), "2024.9");
+}
+
+TEST_F(SystemsUpdate, ADripEndsAtTheDeadlineAndAStopAtOnceAndBothStoreNothing) {
+    HttpClient::setLimits(BodyKind::answer, {.largest = 1 << 20, .longest = 1s});
+    server.publishCatalogue("2025", {"first", "slow", "zed"});
+    server.on("GET /raw/systems/slow.json", Reply{.body = UpdateServer::definition("slow"), .pace = 100ms});
+    QElapsedTimer held;
+    held.start();
+    EXPECT_EQ(await(update()).outcome, SystemsUpdateResult::Outcome::failed);
+    EXPECT_LT(held.elapsed(), 3000);
+
+    server.on("GET /raw/systems/slow.json", Reply{.delivery = Reply::Delivery::held});
+    std::stop_source stop;
+    QCoro::Task<SystemsUpdateResult> stopped = update(stop.get_token());
+    ASSERT_TRUE(waitUntil([&] { return server.requests("GET /raw/systems/slow.json").size() == 2; }));
+    stop.request_stop();
+    EXPECT_EQ(await(std::move(stopped)).outcome, SystemsUpdateResult::Outcome::failed);
+    EXPECT_THAT(server.requests("GET /raw/systems/zed.json"), testing::IsEmpty());
 
     EXPECT_THAT(cachedNames(), testing::IsEmpty());
     EXPECT_EQ(SqliteService::getSystemsVersion(), "2024.9");

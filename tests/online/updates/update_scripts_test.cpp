@@ -19,8 +19,8 @@ protected:
         writeProgram("bin/xdg-open", "cp \"$1\" shown");
         qputenv("PATH", sandbox.path("bin").toUtf8() + ':' + qgetenv("PATH"));
 
-        writeProgram(name + " new/lanternbay", "touch restarted");
-        sandbox.write(name + " new/data/.hidden", "new");
+        writeProgram(name + " work/new/lanternbay", "touch restarted");
+        sandbox.write(name + " work/new/data/.hidden", "new");
         sandbox.write(name + "/lanternbay", "old");
         sandbox.write(name + "/user-data/save", "mine");
     }
@@ -31,8 +31,9 @@ protected:
 
     void run(qint64 processId) {
         const QString folder = sandbox.path(name);
-        const auto command = UpdateScripts::write({folder + " work", folder + " new", folder, processId},
-                                                  OperatingSystem::Linux);
+        const auto command = UpdateScripts::write(
+            {folder + " work", folder + " work/new", folder, processId, folder + " work"},
+            OperatingSystem::Linux);
         ASSERT_EQ(QProcess::execute(command.program, command.arguments), 0);
     }
 
@@ -40,12 +41,11 @@ protected:
     const QString name = "It's $(touch injected) `true` & \"100%1\" \\!*";
 };
 
-TEST_F(ShellUpdateScripts, CopyRestartAndRemoveThemselvesWhateverThePathsHold) {
+TEST_F(ShellUpdateScripts, CopyRestartAndRemoveThemselvesAndTheUpdateWhateverThePathsHold) {
     run(0);
 
     const QDir work(sandbox.path(name + " work"));
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists("restarted") && !work.exists("update_stage2.sh"); }));
-    EXPECT_EQ(work.entryList(QDir::Files), QStringList{"update_xcopy.log"});
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists("restarted") && !work.exists(); }));
     EXPECT_EQ(readFile(sandbox.path(name + "/data/.hidden")), "new");
     EXPECT_EQ(readFile(sandbox.path(name + "/user-data/save")), "mine");
     EXPECT_FALSE(QFile::exists("injected"));
@@ -59,6 +59,7 @@ TEST_F(ShellUpdateScripts, GiveUpAndShowTheLogWhileTheApplicationStillRuns) {
     EXPECT_TRUE(
         readFile("shown").contains("CRITICAL ERROR: Update synchronization failed after 5 attempts."));
     EXPECT_EQ(readFile(sandbox.path(name + "/lanternbay")), "old");
+    EXPECT_TRUE(QFile::exists(sandbox.path(name + " work/update_xcopy.log")));
 }
 
 // Wine runs these in the journeys, but does not know the real interpreter's rules for "!" and "^".

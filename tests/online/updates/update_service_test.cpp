@@ -1,6 +1,7 @@
 #include "online/updates/update_service.h"
 
 #include "base/app_info.h"
+#include "base/error.h"
 #include "base/files.h"
 #include "online/updates/update_package.h"
 #include "platform/build_settings.h"
@@ -8,6 +9,7 @@
 #include "support/test_support.h"
 #include "support/update_server.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 
 namespace lb::test {
@@ -118,6 +120,38 @@ TEST_F(AppUpdate, InstallsNothingFromAPackageThatCannotBeTrustedOrUsed) {
     }
 }
 
+TEST_F(AppUpdate, AStopOrTheDeadlineEndsTheDownloadAndLeavesNothingBehind) {
+    HttpClient::setLimits(BodyKind::package, {.largest = 64 << 20, .longest = 1s});
+    const QByteArray package = archive({{"lanternbay", QByteArray(1 << 10, 'x')}});
+    server.publishRelease("99.0.0", package);
+    const UpdateInfo update = await(UpdateService::checkForUpdates()).value();
+    const auto workFolders = [&] {
+        return QDir(sandbox.path("tmp")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+
+    server.on(UpdateServer::kPackage, Reply{.body = package, .delivery = Reply::Delivery::stalled});
+    std::stop_source stop;
+    QCoro::Task<UpdateService::InstallOutcome> stopped = UpdateService::downloadAndInstall(
+        update, [](double) {}, stop.get_token());
+    ASSERT_TRUE(waitUntil([&] { return !server.requests(UpdateServer::kPackage).isEmpty(); }));
+    ASSERT_EQ(workFolders().size(), 1);
+    // Private, since another user could otherwise swap what it holds.
+    EXPECT_FALSE(workFolders()[0].permissions() & (QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther));
+    stop.request_stop();
+    EXPECT_EQ(await(std::move(stopped)), UpdateService::InstallOutcome::failed);
+    EXPECT_TRUE(QDir(sandbox.path("tmp")).isEmpty());
+    EXPECT_FALSE(sandbox.log().contains("Download operation failed"));
+
+    server.on(UpdateServer::kPackage, Reply{.body = package, .pace = 100ms});
+    QElapsedTimer held;
+    held.start();
+    EXPECT_EQ(await(UpdateService::downloadAndInstall(update, [](double) {})),
+              UpdateService::InstallOutcome::failed);
+    EXPECT_LT(held.elapsed(), 3000);
+    EXPECT_TRUE(sandbox.log().contains("Request timed out"));
+    EXPECT_TRUE(QDir(sandbox.path("tmp")).isEmpty());
+}
+
 TEST_F(AppUpdate, ReportsProgressOnlyAgainstAnAnnouncedLength) {
     // Unpacking fails after the download, which the digest shows to be whole.
     const QByteArray package = archive({{"not-lanternbay", QByteArray(1 << 20, 'x')}});
@@ -161,6 +195,35 @@ TEST_F(AppUpdate, UnpacksOnlyInsideAFreshStagingFolder) {
     EXPECT_EQ(QDir(sandbox.path("staging")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"top"});
     EXPECT_FALSE(QFile::exists(sandbox.path("climbed")) || QFile::exists(sandbox.path("absolute")));
+}
+
+TEST_F(AppUpdate, UnpacksNothingWhenThePackageClaimsMoreThanTheCap) {
+    const QByteArray zeros(600 << 10, '\0');
+    archive({{"top/lanternbay", "program"}, {"top/a", zeros}, {"top/b", zeros}});
+    const QString staging = sandbox.path("staging");
+
+    EXPECT_THAT(
+        [&] {
+            std::ignore =
+                UpdatePackage::unpack(sandbox.path("package.zip"), staging, OperatingSystem::Linux, 1 << 20);
+        },
+        testing::ThrowsMessage<Error>(testing::HasSubstr("more than 1.0 MB")));
+    EXPECT_FALSE(QFileInfo::exists(staging));
+    EXPECT_EQ(UpdatePackage::unpack(sandbox.path("package.zip"), staging, OperatingSystem::Linux, 2 << 20),
+              staging + "/top");
+
+    // The same package, with the last file claiming a single byte in both of its headers.
+    QByteArray lying = readFile(sandbox.path("package.zip"));
+    for (const auto& [signature, at] : {std::pair("PK\x03\x04", 22), std::pair("PK\x01\x02", 24)})
+        lying.replace(lying.lastIndexOf(signature) + at, 4, QByteArray("\x01\x00\x00\x00", 4));
+    sandbox.write("lying.zip", lying);
+    EXPECT_THAT(
+        [&] {
+            std::ignore =
+                UpdatePackage::unpack(sandbox.path("lying.zip"), staging, OperatingSystem::Linux, 1 << 20);
+        },
+        testing::ThrowsMessage<Error>(testing::HasSubstr("unpacks to more than")));
+    EXPECT_FALSE(QFileInfo::exists(staging + "/top/b"));
 }
 
 TEST_F(AppUpdate, SkipsLinksAndMakesTheProgramExecutable) {

@@ -182,6 +182,14 @@ bool Journey::showsText(const QString& text) const {
     return !visibleTexts().filter(text).isEmpty();
 }
 
+QString Journey::cutTexts() const {
+    QStringList texts;
+    for (const QQuickItem* each : visibleItems())
+        if (each->property("truncated").toBool())
+            texts << textOf(each);
+    return texts.join('\n');
+}
+
 void Journey::resize(QSize size) {
     // The window manager answers in its own time, and may first restore an older size.
     QDeadlineTimer askAgain;

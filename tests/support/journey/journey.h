@@ -82,6 +82,8 @@ public:
     [[nodiscard]] QQuickItem* item(const QString& nameOrText) const;
     [[nodiscard]] QStringList visibleTexts() const;
     [[nodiscard]] bool showsText(const QString& text) const;
+    /// The visible texts that end in an ellipsis for want of room, one a line.
+    [[nodiscard]] QString cutTexts() const;
 
     void resize(QSize size);
 

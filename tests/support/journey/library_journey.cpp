@@ -86,4 +86,18 @@ void LibraryJourney::openTab(const QString& name) {
     journey.click("tab_" + name);
 }
 
+void LibraryJourney::restartWithoutKeyring(const QString& tab) {
+    journey.secrets.forTheRunOnly = true;
+    journey.restart();
+    openTab(tab);
+}
+
+void LibraryJourney::signInOnForm(const QString& username, const QString& secret) {
+    journey.click("signInUsername");
+    journey.type(username);
+    journey.press(Qt::Key_Return);
+    journey.type(secret);
+    journey.press(Qt::Key_Return);
+}
+
 } // namespace lb::test

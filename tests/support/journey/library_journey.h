@@ -36,6 +36,12 @@ protected:
     /// Clicks the tab: "systems", "cloud", "achievements", "scraper" or "settings".
     void openTab(const QString& name);
 
+    /// Starts again as on a system without a keyring, where sign-ins last for the run, on that tab.
+    void restartWithoutKeyring(const QString& tab);
+
+    /// Fills in the user name and the secret of the scraper's or the achievements' form, and sends it.
+    void signInOnForm(const QString& username, const QString& secret);
+
     TestLibrary library;
     Journey journey;
 

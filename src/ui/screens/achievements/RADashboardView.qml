@@ -61,6 +61,15 @@ Item {
             }
         }
     }
+    SignInMessage {
+        id: lifetime
+
+        accent: Theme.orange
+        text: view.page.lifetimeNote
+        width: heading.width
+        x: heading.x
+        y: heading.y + heading.height
+    }
     EmptyState {
         anchors.centerIn: body
         icon: view.page.overview.busy ? "emoji_events" : "wifi_off"
@@ -74,7 +83,7 @@ Item {
         visible: view.page.overview.connected
         width: heading.width
         x: heading.x
-        y: heading.y + heading.height + 2 * Theme.u
+        y: (lifetime.visible ? lifetime.y + lifetime.height : heading.y + heading.height) + 2 * Theme.u
 
         RAProfileBanner {
             id: banner
@@ -110,6 +119,7 @@ Item {
             icon: "calendar_month"
             notice: view.page.overview.weeklyNotice
             title: qsTrId("aotw")
+            visible: view.page.overview.hasWeekly
             width: games.width
             y: games.y
 
@@ -156,7 +166,7 @@ Item {
             notice: view.page.overview.awardsNotice
             title: qsTrId("ra_awards")
             width: games.width
-            y: weekly.y + weekly.height + view.gap
+            y: weekly.visible ? weekly.y + weekly.height + view.gap : games.y
 
             RAEntryList {
                 accent: Theme.orange

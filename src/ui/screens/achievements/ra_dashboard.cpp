@@ -95,6 +95,7 @@ void RADashboard::readAccount() {
         .points = user.totalPoints + user.totalSoftcorePoints,
         .contributions = user.contribCount,
         .awardCount = userAwards.totalAwardsCount,
+        .hasWeekly = !account.gotw().value || weekly.isSet,
         .weekly = {.picture = mediaUrl(weekly.achievement.badgeUrl),
                    .title = weekly.game.title,
                    .subtitle = weekly.console.title,

@@ -3,6 +3,7 @@
 #include "ui/screens/achievements/ra_entry.h"
 #include "ui/widgets/list_model.h"
 #include "ui/widgets/screen.h"
+#include "ui/widgets/sign_in_lifetime.h"
 
 #include <QCoroTask>
 
@@ -18,6 +19,7 @@ struct RAOverview {
     Q_PROPERTY(int points MEMBER points CONSTANT)
     Q_PROPERTY(int contributions MEMBER contributions CONSTANT)
     Q_PROPERTY(int awardCount MEMBER awardCount CONSTANT)
+    Q_PROPERTY(bool hasWeekly MEMBER hasWeekly CONSTANT)
     Q_PROPERTY(lb::RAEntry weekly MEMBER weekly CONSTANT)
     Q_PROPERTY(int weeklyUnlocks MEMBER weeklyUnlocks CONSTANT)
     Q_PROPERTY(int weeklyPlayers MEMBER weeklyPlayers CONSTANT)
@@ -32,6 +34,8 @@ public:
     int points = 0;
     int contributions = 0;
     int awardCount = 0;
+    /// False in a week that has no achievement, which leaves out its section.
+    bool hasWeekly = true;
     RAEntry weekly;
     int weeklyUnlocks = 0;
     int weeklyPlayers = 0;
@@ -51,6 +55,8 @@ class RADashboard : public lb::Screen {
     Q_PROPERTY(QAbstractItemModel* awards READ awardsModel CONSTANT)
     Q_PROPERTY(Zone zone MEMBER zone NOTIFY focusChanged)
     Q_PROPERTY(int row MEMBER row NOTIFY focusChanged)
+    /// Empty unless a sign-in lasts only until the program closes.
+    Q_PROPERTY(QString lifetimeNote MEMBER lifetimeNote CONSTANT)
 
 public:
     /// Where the focus is: on one of the two buttons at the top, or on a `row` of a list.
@@ -86,6 +92,7 @@ private:
     ListModel<RAEntry> awards;
     Zone zone = RefreshButton;
     int row = 0;
+    QString lifetimeNote = signInLifetimeNote();
 };
 
 } // namespace lb

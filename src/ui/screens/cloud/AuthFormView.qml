@@ -71,6 +71,11 @@ SignInCards {
         SignInMessage {
             text: view.page.message
         },
+        SignInMessage {
+            accent: Theme.orange
+            objectName: "authLifetime"
+            text: view.page.lifetimeNote
+        },
         AuthButton {
             busy: view.page.loading
             control: AuthForm.Submit

@@ -113,6 +113,10 @@ Item {
                 }
             }
         }
+        SignInMessage {
+            accent: Theme.orange
+            text: card.page.lifetimeNote
+        }
         CloudQuotaBox {
             page: card.page
             visible: card.page.profile.hasQuota

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widgets/screen.h"
+#include "ui/widgets/sign_in_lifetime.h"
 
 #include <QCoroTask>
 
@@ -27,6 +28,8 @@ class AuthForm : public lb::Screen {
     Q_PROPERTY(QString message MEMBER message NOTIFY changed)
     /// Empty while the product has no web address.
     Q_PROPERTY(QString website READ website CONSTANT)
+    /// Empty unless a sign-in lasts only until the program closes.
+    Q_PROPERTY(QString lifetimeNote MEMBER lifetimeNote CONSTANT)
 
 public:
     enum Control {
@@ -97,6 +100,7 @@ private:
     bool editing = true;
     bool loading = false;
     QString message;
+    QString lifetimeNote = signInLifetimeNote();
 
     Timer verificationTimer;
     /// What is to happen by itself in a moment, unless the form moves to another step first.

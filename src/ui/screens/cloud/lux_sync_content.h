@@ -3,6 +3,7 @@
 #include "ui/screens/cloud/online_save.h"
 #include "ui/widgets/list_model.h"
 #include "ui/widgets/screen.h"
+#include "ui/widgets/sign_in_lifetime.h"
 
 #include <QCoroTask>
 
@@ -36,6 +37,8 @@ class LuxSyncContent : public lb::Screen {
     QML_UNCREATABLE("")
     Q_PROPERTY(lb::CloudProfile profile READ profile NOTIFY changed)
     Q_PROPERTY(bool loadingProfile MEMBER loadingProfile NOTIFY changed)
+    /// Empty unless a sign-in lasts only until the program closes.
+    Q_PROPERTY(QString lifetimeNote MEMBER lifetimeNote CONSTANT)
     Q_PROPERTY(bool profileFailed MEMBER profileFailed NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* saves READ saves CONSTANT)
     Q_PROPERTY(bool loadingSaves READ isLoadingSaves NOTIFY changed)
@@ -88,6 +91,7 @@ private:
     int selectedIndex = 0;
     bool repeating = false;
     bool loadingProfile = false;
+    QString lifetimeNote = signInLifetimeNote();
     bool profileFailed = false;
     bool refreshing = false;
     /// From the opening of a dialog until the last one that follows from it has closed.

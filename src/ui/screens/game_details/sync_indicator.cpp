@@ -53,6 +53,10 @@ SyncIndicator syncIndicatorFor(const GameModel& game, const SystemModel& system,
     SyncIndicator indicator = provider->lastError().isEmpty()
                                   ? indicatorOf(status)
                                   : SyncIndicator{"error", "error", kProviderError};
+    // Until the program closes, so that a player who missed the notice still learns of the kept version.
+    if (status == GameSyncStatus::upToDate && !state->otherVersionFolder.isEmpty() &&
+        provider->lastError().isEmpty())
+        indicator = {"two_versions", "history", Theme::instance().orange()};
     indicator.hasStickHint = status == GameSyncStatus::error;
     return indicator;
 }

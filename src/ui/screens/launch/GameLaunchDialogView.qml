@@ -50,4 +50,13 @@ DialogFrame {
         text: view.page.gameName
         width: view.contentWidth
     }
+    CenteredText {
+        color: Theme.legible(Theme.orange, Theme.surface)
+        maximumLineCount: 4
+        objectName: "launchSavesNote"
+        size: 14
+        text: view.page.savesNote
+        visible: text !== ""
+        width: view.contentWidth
+    }
 }

@@ -54,6 +54,7 @@ void GameLaunchDialog::followPhase() {
     if (!isShown() || !phase)
         return;
     statusText = statusTextOf(*phase);
+    savesNote = manager.startedUnprepared() ? translate("saves_not_in_time") : QString();
     emit statusTextChanged();
 
     if (phase == GameLaunchPhase::syncing) {

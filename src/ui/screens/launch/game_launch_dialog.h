@@ -17,6 +17,8 @@ class GameLaunchDialog : public lb::Screen {
     Q_PROPERTY(QString wheel MEMBER wheel CONSTANT)
     Q_PROPERTY(QString systemLogo MEMBER systemLogo CONSTANT)
     Q_PROPERTY(QString statusText MEMBER statusText NOTIFY statusTextChanged)
+    /// Empty unless the game started without its saves from the cloud.
+    Q_PROPERTY(QString savesNote MEMBER savesNote NOTIFY statusTextChanged)
 
 public:
     GameLaunchDialog(const SystemModel& system, const GameModel& game);
@@ -33,6 +35,7 @@ private:
     QString wheel;
     QString systemLogo;
     QString statusText;
+    QString savesNote;
     Timer closeTimer;
 };
 

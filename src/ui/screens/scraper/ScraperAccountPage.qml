@@ -46,6 +46,10 @@ Column {
             }
         }
     }
+    SignInMessage {
+        accent: Theme.orange
+        text: account.page.lifetimeNote
+    }
     SettingsRow {
         icon: "data_usage"
         title: qsTrId("daily_total_requests")

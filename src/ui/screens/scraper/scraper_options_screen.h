@@ -3,6 +3,7 @@
 #include "models/scraper_models.h"
 #include "ui/widgets/list_model.h"
 #include "ui/widgets/screen.h"
+#include "ui/widgets/sign_in_lifetime.h"
 
 #include <QCoroTask>
 
@@ -36,6 +37,8 @@ class ScraperOptionsScreen : public lb::Screen {
     Q_PROPERTY(QString username READ username NOTIFY changed)
     Q_PROPERTY(QString membership READ membership NOTIFY changed)
     Q_PROPERTY(int maxThreads READ maxThreads NOTIFY changed)
+    /// Empty unless a sign-in lasts only until the program closes.
+    Q_PROPERTY(QString lifetimeNote MEMBER lifetimeNote CONSTANT)
     Q_PROPERTY(int requestsToday READ requestsToday NOTIFY changed)
     Q_PROPERTY(int maxRequestsPerDay READ maxRequestsPerDay NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* languages READ languageModel CONSTANT)
@@ -91,6 +94,7 @@ private:
     ListModel<ScraperOption> languages;
     ListModel<ScraperOption> regions;
     ListModel<ScraperOption> media;
+    QString lifetimeNote = signInLifetimeNote();
 };
 
 } // namespace lb

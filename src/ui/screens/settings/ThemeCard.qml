@@ -64,7 +64,10 @@ Item {
 
         color: card.focused || card.isSelected ? Theme.onSurface : Theme.onSurfaceVariant
         font.bold: card.isSelected
+        // A long name in bold is a little smaller rather than cut.
+        fontSizeMode: Text.HorizontalFit
         horizontalAlignment: Text.AlignHCenter
+        minimumPixelSize: Math.round(9 * Theme.textUnit)
         size: 12
         text: card.label
         width: card.width

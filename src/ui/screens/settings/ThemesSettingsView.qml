@@ -61,8 +61,8 @@ SettingsCardGrid {
     // Without the list of packs, "None" stands alone.
     EmptyState {
         anchors.centerIn: parent
-        icon: "cloud_off"
-        text: qsTrId("lux_themes_error")
+        icon: view.page.hasRepository ? "cloud_off" : "wallpaper"
+        text: view.page.hasRepository ? qsTrId("lux_themes_error") : qsTrId("lux_themes_unavailable")
         visible: view.showsCards && view.count === 1
     }
     Column {

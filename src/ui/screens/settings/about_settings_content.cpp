@@ -55,13 +55,15 @@ QString AboutSettingsContent::systemsVersion() const {
 QList<SettingsEntry> AboutSettingsContent::buildItems() {
     QList<SettingsEntry> items;
     for (const Link& link : kLinks) {
+        // A build without that page has nothing to offer there.
         const QUrl address(BuildSettings::value(link.setting));
+        if (address.isEmpty())
+            continue;
         items << SettingsEntry{
             .icon = link.icon,
             .title = translate(link.titleKey),
             .subtitle = link.subtitleKey ? translate(link.subtitleKey) : shortAddress(address),
-            .badge = address.isEmpty() ? "" : "open_in_new",
-            .isDisabled = address.isEmpty() && !link.subtitleKey,
+            .badge = "open_in_new",
             .action = [address] { std::ignore = UrlOpener::instance().open(address); },
         };
     }

@@ -5,6 +5,7 @@
 #include "i18n/translation.h"
 #include "library/sqlite_config_provider.h"
 #include "online/theme_packs/lux_assets_provider.h"
+#include "online/theme_packs/lux_assets_service.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/navigator.h"
 
@@ -35,6 +36,10 @@ Confirmation questionAbout(const SettingsCard& card) {
 
 bool ThemesSettingsContent::isLoading() const {
     return LuxAssetsProvider::instance().isLoading();
+}
+
+bool ThemesSettingsContent::hasRepository() {
+    return LuxAssetsService::hasRepository();
 }
 
 bool ThemesSettingsContent::isDownloading() const {

@@ -12,6 +12,7 @@ class ThemesSettingsContent : public lb::SettingsGridPage {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(bool loading READ isLoading NOTIFY changed)
+    Q_PROPERTY(bool hasRepository READ hasRepository CONSTANT)
     Q_PROPERTY(bool downloading READ isDownloading NOTIFY changed)
     Q_PROPERTY(double downloadProgress READ downloadProgress NOTIFY changed)
 
@@ -19,6 +20,8 @@ public:
     ThemesSettingsContent() : SettingsGridPage("ThemesSettingsView") {}
 
     [[nodiscard]] bool isLoading() const;
+    /// Without a repository, no pack is to be had, and that is no failure.
+    [[nodiscard]] static bool hasRepository();
     [[nodiscard]] bool isDownloading() const;
     [[nodiscard]] double downloadProgress() const;
 

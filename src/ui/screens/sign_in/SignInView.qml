@@ -62,6 +62,11 @@ Item {
                 accent: Theme.error
                 text: view.page.error
             },
+            SignInMessage {
+                accent: Theme.orange
+                objectName: "signInLifetime"
+                text: view.page.lifetimeNote
+            },
             Button {
                 busy: view.page.busy
                 focused: view.page.focus === SignInScreen.Login

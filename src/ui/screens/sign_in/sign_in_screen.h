@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widgets/screen.h"
+#include "ui/widgets/sign_in_lifetime.h"
 
 #include <QCoroTask>
 #include <QUrl>
@@ -49,6 +50,8 @@ class SignInScreen : public lb::Screen {
     Q_PROPERTY(bool editing MEMBER editing NOTIFY changed)
     Q_PROPERTY(bool busy MEMBER busy NOTIFY changed)
     Q_PROPERTY(QString error MEMBER error NOTIFY changed)
+    /// Empty unless a sign-in lasts only until the program closes.
+    Q_PROPERTY(QString lifetimeNote MEMBER lifetimeNote CONSTANT)
 
 public:
     enum Control { Username, Password, Login, Website };
@@ -87,6 +90,7 @@ private:
     bool editing = false;
     bool busy = false;
     QString error;
+    QString lifetimeNote = signInLifetimeNote();
 };
 
 } // namespace lb

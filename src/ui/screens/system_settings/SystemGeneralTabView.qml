@@ -8,6 +8,7 @@ CenteredList {
     required property SystemGeneralTab page
 
     model: page.rows
+    objectName: "generalRows"
     scrollDuration: 300
     selectedIndex: page.selectedIndex
     spacing: 4 * Theme.u

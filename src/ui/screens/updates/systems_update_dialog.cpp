@@ -25,7 +25,7 @@ SystemsUpdateDialog::SystemsUpdateDialog(const SystemsUpdateInfo& update)
                         {{"version", update.currentVersion.isEmpty() ? "bundled" : update.currentVersion}}),
       }) {}
 
-QCoro::Task<> SystemsUpdateDialog::startUpdate() {
+QCoro::Task<> SystemsUpdateDialog::startUpdate(std::stop_token stop) {
     const Guard shown = guard();
     if (!isDownloaded) {
         const SystemsUpdateService::Progress report = [this, shown](double fraction, const QString& status) {
@@ -33,7 +33,7 @@ QCoro::Task<> SystemsUpdateDialog::startUpdate() {
                 showProgress(fraction, status);
         };
         report(0, translate("systems_update_downloading"));
-        const SystemsUpdateResult result = co_await SystemsUpdateService::checkAndUpdate(report);
+        const SystemsUpdateResult result = co_await SystemsUpdateService::checkAndUpdate(report, stop);
         if (!shown)
             co_return;
         using Outcome = SystemsUpdateResult::Outcome;

@@ -13,7 +13,7 @@ public:
     explicit SystemsUpdateDialog(const SystemsUpdateInfo& update);
 
 private:
-    QCoro::Task<> startUpdate() override;
+    QCoro::Task<> startUpdate(std::stop_token stop) override;
     void fail(const QString& message);
 
     /// What has arrived is stored from then on: a rebuild that failed is tried again without a download.

@@ -16,7 +16,7 @@ UpdateDialog::UpdateDialog(const UpdateInfo& update)
       }),
       update(update) {}
 
-QCoro::Task<> UpdateDialog::startUpdate() {
+QCoro::Task<> UpdateDialog::startUpdate(std::stop_token stop) {
     const Guard shown = guard();
     const UpdateService::Progress report = [this, shown](double fraction) {
         if (shown)
@@ -24,7 +24,8 @@ QCoro::Task<> UpdateDialog::startUpdate() {
                                                 : translate("update_preparing_install"));
     };
     report(0);
-    const UpdateService::InstallOutcome outcome = co_await UpdateService::downloadAndInstall(update, report);
+    const UpdateService::InstallOutcome outcome =
+        co_await UpdateService::downloadAndInstall(update, report, stop);
     if (!shown)
         co_return;
 

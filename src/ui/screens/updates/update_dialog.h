@@ -13,7 +13,7 @@ public:
     explicit UpdateDialog(const UpdateInfo& update);
 
 private:
-    QCoro::Task<> startUpdate() override;
+    QCoro::Task<> startUpdate(std::stop_token stop) override;
 
     UpdateInfo update;
 };

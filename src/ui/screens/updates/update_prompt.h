@@ -4,10 +4,13 @@
 
 #include <QCoroTask>
 
+#include <stop_token>
+
 namespace lb {
 
 /// What the two update dialogs share: an offer that can be accepted or put off, then the update's
-/// progress, during which the dialog cannot be closed. It closes as accepted once the update is done.
+/// progress. Putting it off during the update calls the update off, so that no server can hold the screen.
+/// It closes as accepted once the update is done.
 class UpdatePrompt : public lb::Screen {
     Q_OBJECT
     QML_ELEMENT
@@ -42,8 +45,9 @@ protected:
 
     explicit UpdatePrompt(Offer offer);
 
-    /// Begins with `showProgress`, and ends with `close(true)` or `returnToIdle`.
-    virtual QCoro::Task<> startUpdate() = 0;
+    /// Begins with `showProgress`, and ends with `close(true)` or `returnToIdle`. Hands `stop` to the
+    /// service, which the user may then call off.
+    virtual QCoro::Task<> startUpdate(std::stop_token stop) = 0;
 
     void showProgress(double fraction, const QString& status);
     void returnToIdle();
@@ -59,6 +63,7 @@ private:
     [[nodiscard]] QString downloadSize() const { return offer.downloadSize; }
 
     Offer offer;
+    std::stop_source cancel;
     bool isUpdating = false;
     double progress = 0;
     QString statusText;
