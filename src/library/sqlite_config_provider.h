@@ -5,6 +5,7 @@
 #include "base/clock.h"
 #include "data/rom_folders.h"
 #include "data/scan_summary.h"
+#include "data/system_catalogue.h"
 #include "models/config_model.h"
 #include "models/system_model.h"
 
@@ -107,8 +108,9 @@ public:
     [[nodiscard]] const QSet<QString>& hiddenSystems() const { return hidden; }
 
     bool toggleSystemHidden(const QString& folderName);
-    /// Reads `detectedSystems` from the database again.
-    void refreshDetectedSystems();
+    /// Reads `detectedSystems` from the database again. After a change that moves no game between systems,
+    /// such as a favourite, `notCounted` has each system keep the count that it had.
+    void refreshDetectedSystems(RomCounts counts = RomCounts::counted);
     /// Brings one system's entry up to date, adding or dropping it, and has its pictures reloaded.
     QCoro::Task<> refreshSystem(SystemModel system);
 

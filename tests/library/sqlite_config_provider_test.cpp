@@ -186,6 +186,28 @@ TEST_F(ConfigProvider, TheListFollowsTheGamesAndKeepsHiddenSystemsHidden) {
     EXPECT_THAT(provider->hiddenSystems(), ElementsAre("gba"));
 }
 
+TEST_F(ConfigProvider, ARefreshAfterAFavouriteFollowsItAndKeepsTheCounts) {
+    const QString game = addGame("nes", "a.nes");
+    addGame("nes", "b.nes");
+    provider->refreshDetectedSystems();
+    const auto countOf = [&](const QString& folderName) {
+        const QList<SystemModel>& systems = provider->detectedSystems();
+        const auto found = std::ranges::find(systems, folderName, &SystemModel::folderName);
+        return found == systems.end() ? -1 : found->romCount;
+    };
+    ASSERT_EQ(countOf("nes"), 2);
+
+    SqliteService::toggleRomFavorite(game);
+    provider->refreshDetectedSystems(RomCounts::notCounted);
+    EXPECT_THAT(detected(), UnorderedElementsAre("favorites", "nes"));
+    EXPECT_EQ(countOf("nes"), 2);
+
+    SqliteService::toggleRomFavorite(game);
+    provider->refreshDetectedSystems(RomCounts::notCounted);
+    EXPECT_THAT(detected(), ElementsAre("nes"));
+    EXPECT_EQ(countOf("nes"), 2);
+}
+
 TEST_F(ConfigProvider, TheSkipFlagHoldsForOneScan) {
     writeRom("nes/a.nes");
     Preferences::setBool("game_session_skip_startup_scan", true);
