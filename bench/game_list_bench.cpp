@@ -6,23 +6,33 @@
 #include "support/stub_emulator.h"
 #include "ui/screens/main/app_screen.h"
 
+#include <QQuickWindow>
+#include <QTest>
+
 #include <ctime>
 
 namespace lb::bench {
 namespace {
 
+/// The most that a key may take to change the screen, and a favourite to land.
+constexpr double kKeyBudget = 100;
+constexpr double kFavoriteBudget = 50;
+
 class GameList : public GameListBench {
 protected:
     void compareOpenings(const QString& kind) {
         WatchedProgram(WatchedProgram::bareWindow()).waitUntilStill();
-        std::vector<double> bare, system, all;
+        std::vector<double> bare, system, all, allSeen;
         for (int round = 0; round < kRounds; ++round) {
             bare.push_back(WatchedProgram(WatchedProgram::bareWindow()).firstFrameTime());
             system.push_back(timeToOpen("nes", LargeLibrary::kGames / 10));
             all.push_back(timeToOpen("all", LargeLibrary::kGames));
+            allSeen.push_back(timeToFirstSight);
         }
         report(kind + ": opening 5,000 games / bare window's first frame", median(system), median(bare), 0.5);
         report(kind + ": opening all 50,000 games / bare window's first frame", median(all), median(bare), 2);
+        report(kind + ": opening all 50,000 games, the first change on screen / a key's budget",
+               median(allSeen), kKeyBudget, 1);
     }
 
     /// The provider announces each of its readings.
@@ -47,6 +57,39 @@ TEST_F(GameList, OpeningWhenScraped) {
             hex(randomblob(300)), hex(randomblob(300)), 14, '1994-05-01', 'Tin Owl', 'Harbour Soft', 'Racing', '1-2'
         FROM user_roms)sql");
     compareOpenings("scraped list");
+}
+
+TEST_F(GameList, AFavouriteAmongAQuarterMillion) {
+    constexpr int kGames = 5 * LargeLibrary::kGames;
+    // Four more of every game, under other names.
+    LargeLibrary::db().execute(R"sql(
+        WITH RECURSIVE copy(number) AS (SELECT 1 UNION ALL SELECT number + 1 FROM copy WHERE number < 4)
+        INSERT INTO user_roms (app_system_id, filename, rom_path)
+        SELECT app_system_id, 'Copy ' || number || ' of ' || filename, rom_path || '.' || number
+        FROM user_roms, copy)sql");
+    start();
+    SystemGamesList& page = open("all");
+    ASSERT_EQ(page.games()->count(), kGames);
+    idleFor(1s);
+
+    // Y in the middle of the list, then on the favourite, now at the top, which is then the last one.
+    std::vector<double> marking, unmarking;
+    const auto pressFavorite = [&] { QTest::keyClick(&journey.window(), Qt::Key_Y); };
+    for (int round = 0; round < kRounds; ++round) {
+        page.select(kGames / 2 + 1000 * round);
+        idleFor(1s);
+        marking.push_back(timeToFrameAfter(pressFavorite));
+        EXPECT_TRUE(page.games()->games().first().isFavorite);
+        idleFor(3s);
+        page.select(0);
+        idleFor(1s);
+        unmarking.push_back(timeToFrameAfter(pressFavorite));
+        EXPECT_FALSE(page.games()->games().first().isFavorite);
+        idleFor(3s);
+    }
+    report("a favourite among 250,000 games is on screen / its budget", median(marking), kFavoriteBudget, 1);
+    report("the last favourite among 250,000 games taken off / the budget", median(unmarking),
+           kFavoriteBudget, 1);
 }
 
 TEST_F(GameList, Moving) {
@@ -77,6 +120,21 @@ TEST_F(GameList, AroundAGame) {
     report("after a game: readings of the list",
            static_cast<double>(library.log().count("SystemGamesList: Loaded") - loads), 1, 1, "times");
     report("after a game: readings of the recent game and counts", summariesRead, 1, 1, "times");
+}
+
+TEST_F(GameList, MemoryAfterOpeningAllGamesAgainAndAgain) {
+    constexpr int kOpenings = 10;
+    start();
+    std::vector<double> resident;
+    for (int opening = 0; opening < kOpenings; ++opening) {
+        SystemGamesList& page = open("all");
+        EXPECT_EQ(page.games()->count(), LargeLibrary::kGames);
+        page.close();
+        idleFor(2s);
+        resident.push_back(residentMegabytes());
+    }
+    report("memory after ten openings of all games / after the first", resident.back(), resident.front(), 1.1,
+           "MB");
 }
 
 TEST_F(GameList, BrowsingTheSystems) {

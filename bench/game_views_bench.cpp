@@ -1,8 +1,13 @@
 #include "base/files.h"
+#include "bench/support/frame_log.h"
 #include "bench/support/game_list_bench.h"
 #include "bench/support/measuring.h"
 #include "bench/support/watched_program.h"
 #include "ui/widgets/image_cache.h"
+
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTest>
 
 #include <filesystem>
 
@@ -40,6 +45,43 @@ TEST_F(GameViews, Opening) {
             opening.push_back(timeToOpen("all", LargeLibrary::kGames));
         }
         report(view + ": opening 50,000 games / bare window's first frame", median(opening), median(bare), 2);
+    }
+}
+
+TEST_F(GameViews, HoldingADirection) {
+    constexpr Milliseconds kHeld = 3s;
+    // A frame's processor time, all threads counted, and the longest wait for a frame as a hold begins.
+    constexpr double kFrameBudget = 35;
+    constexpr double kHitchBudget = 50;
+    for (const auto& [view, key] :
+         {std::pair{QString("list"), Qt::Key_Down}, std::pair{QString("grid"), Qt::Key_Down},
+          std::pair{QString("carousel"), Qt::Key_Right}}) {
+        viewMode = view;
+        std::vector<double> perFrame, rate, hitch;
+        double displayRate = 60;
+        for (int round = 0; round < 3; ++round) {
+            // A new application each time, which has yet to draw what a hold brings into view.
+            start(QSize(1920, 1080));
+            SystemGamesList& page = open("nes");
+            idleFor(2s);
+            displayRate = journey.window().screen()->refreshRate();
+
+            FrameLog log(journey.window());
+            QTest::keyPress(&journey.window(), key);
+            idleFor(kHeld);
+            QTest::keyRelease(&journey.window(), key);
+            const double frames = static_cast<double>(log.frames().size());
+            perFrame.push_back(log.processorMilliseconds() / frames);
+            rate.push_back(frames * 1000 / static_cast<double>(kHeld.count()));
+            hitch.push_back(log.longestWaitWithin(500));
+            EXPECT_GT(page.games()->selectedIndex(), 20);
+            journey.stop();
+        }
+        report(view + ": holding a direction at 1920x1080, processor per frame / the budget",
+               median(perFrame), kFrameBudget, 1);
+        report(view + ": holding a direction, frames a second / the display's rate", median(rate),
+               displayRate, 1, "Hz");
+        report(view + ": the longest frame as a hold begins / the budget", median(hitch), kHitchBudget, 1);
     }
 }
 

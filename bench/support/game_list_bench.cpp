@@ -1,5 +1,6 @@
 #include "bench/support/game_list_bench.h"
 
+#include "bench/support/frame_log.h"
 #include "bench/support/measuring.h"
 #include "data/system_catalogue.h"
 #include "library/sqlite_config_provider.h"
@@ -39,8 +40,8 @@ GameListBench::GameListBench() {
     QCoro::waitFor(provider.addRomFolder(library.roms()));
 }
 
-void GameListBench::start() {
-    journey.start({.windowSize = std::nullopt});
+void GameListBench::start(std::optional<QSize> windowSize) {
+    journey.start({.windowSize = windowSize});
     SqliteConfigProvider::instance().updateGameViewMode(viewMode);
     SqliteConfigProvider::instance().updateGameCarouselCardStyle(cardStyle);
 
@@ -60,20 +61,41 @@ SystemGamesList& GameListBench::open(const QString& folderName) {
 
     // Both signals come from the render thread, which may still be drawing an earlier frame.
     QEventLoop loop;
+    QElapsedTimer sincePush;
+    sincePush.start();
     const auto drawing = std::make_shared<std::atomic<bool>>(false);
+    const auto seen = std::make_shared<std::atomic<bool>>(false);
+    const auto firstSight = std::make_shared<std::atomic<qint64>>(-1);
     QObject::connect(
         window, &QQuickWindow::beforeSynchronizing, &loop,
-        [=] { *drawing = page->content() != SystemGamesList::Loading && route->opacity() >= 0.1; },
+        [=] {
+            *seen = route->opacity() >= 0.1;
+            *drawing = page->content() != SystemGamesList::Loading && *seen;
+        },
         Qt::DirectConnection);
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &loop,
-        [drawing, &loop] {
+        [=, &loop] {
+            if (seen->exchange(false) && firstSight->load() < 0)
+                *firstSight = sincePush.nsecsElapsed();
             if (drawing->exchange(false))
                 QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         },
         Qt::DirectConnection);
     loop.exec();
+    timeToFirstSight = static_cast<double>(firstSight->load()) / 1e6;
     return *page;
+}
+
+double GameListBench::timeToFrameAfter(const std::function<void()>& action) {
+    const FrameLog log(journey.window());
+    action();
+    const double done = log.elapsed();
+    for (;; idleFor(1ms)) {
+        const std::vector<double> frames = log.frames();
+        if (const auto after = std::ranges::upper_bound(frames, done); after != frames.end())
+            return *after;
+    }
 }
 
 double GameListBench::timeToOpen(const QString& folderName, int expectedGames) {

@@ -8,13 +8,16 @@ namespace lb::bench {
 class LargeLibrary : public test::TestLibrary {
 public:
     static constexpr int kGames = 50'000;
+    static constexpr int kSystems = 10;
 
-    LargeLibrary();
+    /// With another number of files, still in 10 systems.
+    explicit LargeLibrary(int games = kGames);
 
     /// Gives every file its row, in one transaction and with nothing else done.
     void insertRows() const;
 
-    /// Empties the ROM table and leaves the database file as compact as a new one.
+    /// Empties the ROM table, with the games it keeps for their return, and leaves the database file as
+    /// compact as a new one.
     static void forgetRows();
 
 private:

@@ -6,12 +6,13 @@
 namespace lb {
 namespace SqliteService {
 
-QList<SystemModel> getUserDetectedSystems() {
+QList<SystemModel> getUserDetectedSystems(RomCounts counts) {
     return readSystems(getDatabase(), R"sql(
         EXISTS (SELECT 1 FROM user_detected_systems WHERE app_system_id = s.id)
         OR EXISTS (SELECT 1 FROM user_roms WHERE app_system_id = s.id)
         OR (s.folder_name = 'favorites'
-            AND EXISTS (SELECT 1 FROM user_roms WHERE is_favorite = 1 AND app_system_id != 'music')))sql");
+            AND EXISTS (SELECT 1 FROM user_roms WHERE is_favorite = 1 AND app_system_id != 'music')))sql",
+                       {}, counts);
 }
 
 void updateDetectedSystems(const QStringList& folderNames) {
@@ -57,11 +58,11 @@ void setSystemHidden(const QString& folderName, bool hidden) {
 
 } // namespace SqliteService
 
-QList<SystemModel> SystemRepository::getDetectedSystems() {
+QList<SystemModel> SystemRepository::getDetectedSystems(RomCounts counts) {
     if (!SqliteService::getDatabase().queryRow("SELECT id FROM app_systems LIMIT 1"))
         SqliteService::loadAndSyncSystems();
 
-    QList<SystemModel> systems = SqliteService::getUserDetectedSystems();
+    QList<SystemModel> systems = SqliteService::getUserDetectedSystems(counts);
     systems.removeIf([](const SystemModel& system) { return system.folderName == "android"; });
     return systems;
 }

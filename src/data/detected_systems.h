@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/system_catalogue.h"
 #include "models/system_model.h"
 
 namespace lb {
@@ -7,7 +8,7 @@ namespace SqliteService {
 
 /// The systems that were detected or have games, and "favorites" while a game outside "music" is one.
 /// Ordered by name; hidden ones are included.
-[[nodiscard]] QList<SystemModel> getUserDetectedSystems();
+[[nodiscard]] QList<SystemModel> getUserDetectedSystems(RomCounts counts = RomCounts::counted);
 
 /// Replaces the detected systems by those of these folder names. A hidden name stays hidden.
 void updateDetectedSystems(const QStringList& folderNames);
@@ -25,7 +26,7 @@ void setSystemHidden(const QString& folderName, bool hidden);
 namespace SystemRepository {
 
 /// `SqliteService::getUserDetectedSystems` without "android", after filling an empty catalogue.
-[[nodiscard]] QList<SystemModel> getDetectedSystems();
+[[nodiscard]] QList<SystemModel> getDetectedSystems(RomCounts counts = RomCounts::counted);
 
 } // namespace SystemRepository
 } // namespace lb

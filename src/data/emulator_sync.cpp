@@ -125,9 +125,9 @@ void EmulatorSync::sync(const QString& systemId, const QList<EmulatorDefinition>
 
 void EmulatorSync::releaseGames(const QString& systemId) {
     clearGameChoices(db,
-                     "(app_emulator_os_id, app_emulator_unique_id) IN "
+                     "app_system_id != ? AND (app_emulator_os_id, app_emulator_unique_id) IN "
                      "(SELECT os_id, unique_identifier FROM app_emulators WHERE system_id = ?)",
-                     {systemId});
+                     {systemId, systemId});
 }
 
 QList<EmulatorSync::CatalogueEmulator>

@@ -15,7 +15,8 @@ public:
     /// the user's choices of them.
     void sync(const QString& systemId, const QList<EmulatorDefinition>& emulators);
 
-    /// Returns the games that use any of the system's emulators to their own system's default.
+    /// Returns the games of other systems that use any of this system's emulators to their own system's
+    /// default. The system's own games leave with it, and their choices are kept for their return.
     void releaseGames(const QString& systemId);
 
     /// Gives each synced system on each operating system the definitions' default, unless the player has

@@ -3,6 +3,7 @@
 #include "base/time_format.h"
 #include "data/detected_systems.h"
 #include "data/game_lists.h"
+#include "data/kept_games.h"
 #include "data/rom_folders.h"
 #include "data/sqlite_service.h"
 #include "data/system_catalogue.h"
@@ -101,6 +102,8 @@ void deleteGame(const QString& systemId, const QString& filename, const QString&
         if (!db.queryRow(QString("SELECT 1 FROM user_roms WHERE ") + kByName, {systemId, filename}))
             db.remove("user_screenscraper_metadata", "app_system_id = ? AND filename = ?",
                       {systemId, filename});
+        // The player deleted the file too, so the game is not to come back with its past.
+        KeptGames::forget(db, systemId, filename, romPath);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "base/logger_service.h"
 #include "data/achievements_game_list.h"
 #include "data/database_adapter.h"
+#include "data/kept_games.h"
 #include "data/schema_sql.h"
 
 namespace lb::Schema {
@@ -14,6 +15,7 @@ void createTables(DatabaseAdapter& db) {
     ensureRomFoldersTable(db);
     ensureScreenScraperConfig(db);
     ensureSyncStateTable(db);
+    KeptGames::create(db);
     db.execute(kAchievementsTables);
 }
 

@@ -92,9 +92,10 @@ QList<SystemModel> loadSystemsFromDb() {
 }
 
 QList<SystemModel> readSystems(const DatabaseAdapter& db, const QString& condition,
-                               const QVariantList& arguments) {
-    const QString select = R"sql(
-        SELECT s.*, (SELECT COUNT(*) FROM user_roms WHERE app_system_id = s.id) AS rom_count,
+                               const QVariantList& arguments, RomCounts counts) {
+    const QString romCount =
+        counts == RomCounts::counted ? "(SELECT COUNT(*) FROM user_roms WHERE app_system_id = s.id)" : "0";
+    const QString select = "SELECT s.*, " + romCount + R"sql( AS rom_count,
                us.recursive_scan, us.hide_extension, us.hide_parentheses, us.hide_brackets,
                us.custom_background_path, us.custom_logo_path, us.hide_logo, us.prefer_file_name
         FROM app_systems s

@@ -11,6 +11,9 @@ class DatabaseAdapter;
 [[nodiscard]] std::optional<SystemModel> findSystemByFolderName(const QList<SystemModel>& systems,
                                                                 const QString& name);
 
+/// Counting a system's games walks its part of an index over the whole ROM table: 20 ms among 250,000.
+enum class RomCounts { counted, notCounted };
+
 namespace SqliteService {
 
 /// Brings the catalogue in line with the definition files, and keeps the result for the lookups by name.
@@ -27,7 +30,8 @@ void forgetCatalogueCache();
 
 /// The systems that meet an SQL condition on `app_systems s`, read as `getAllSystems` reads them.
 [[nodiscard]] QList<SystemModel> readSystems(const DatabaseAdapter& db, const QString& condition = "1",
-                                             const QVariantList& arguments = {});
+                                             const QVariantList& arguments = {},
+                                             RomCounts counts = RomCounts::counted);
 
 /// The system with its ROM count and the user's settings. See `findSystemByFolderName`.
 /// Throws `Error` "System not found: <name>" when there is none or the lookup fails.

@@ -5,6 +5,7 @@
 #include "base/clock.h"
 #include "data/rom_folders.h"
 #include "data/scan_summary.h"
+#include "data/system_catalogue.h"
 #include "models/config_model.h"
 #include "models/system_model.h"
 
@@ -12,9 +13,16 @@
 #include <QSet>
 
 #include <functional>
+#include <memory>
 #include <stop_token>
 
 namespace lb {
+
+struct ScanRequest;
+
+namespace SqliteDatabaseService {
+class ScanPlanning;
+}
 
 /// The user's settings, the systems of the library, and the state of start-up and scanning.
 ///
@@ -100,8 +108,9 @@ public:
     [[nodiscard]] const QSet<QString>& hiddenSystems() const { return hidden; }
 
     bool toggleSystemHidden(const QString& folderName);
-    /// Reads `detectedSystems` from the database again.
-    void refreshDetectedSystems();
+    /// Reads `detectedSystems` from the database again. After a change that moves no game between systems,
+    /// such as a favourite, `notCounted` has each system keep the count that it had.
+    void refreshDetectedSystems(RomCounts counts = RomCounts::counted);
     /// Brings one system's entry up to date, adding or dropping it, and has its pictures reloaded.
     QCoro::Task<> refreshSystem(SystemModel system);
 
@@ -173,7 +182,10 @@ private:
 
     QCoro::Task<> detectAndScan();
     QCoro::Task<> scanRoms(RomFolders folders);
-    QCoro::Task<ScanSummary> scanSystem(SystemModel system, RomFolders folders);
+    /// `planning` is the scan's reading when it was begun ahead.
+    QCoro::Task<ScanSummary> scanSystem(SystemModel system, RomFolders folders,
+                                        std::shared_ptr<SqliteDatabaseService::ScanPlanning> planning = {});
+    [[nodiscard]] ScanRequest scanRequest(const SystemModel& system, const RomFolders& folders) const;
     void endFolderChange();
     void reportScan(const QString& status, double progress);
 

@@ -47,9 +47,16 @@ bool SqliteConfigProvider::toggleSystemHidden(const QString& folderName) {
     return stored;
 }
 
-void SqliteConfigProvider::refreshDetectedSystems() {
+void SqliteConfigProvider::refreshDetectedSystems(RomCounts counts) {
     try {
-        setDetectedSystems(SystemRepository::getDetectedSystems());
+        QList<SystemModel> systems = SystemRepository::getDetectedSystems(counts);
+        if (counts == RomCounts::notCounted)
+            for (SystemModel& system : systems) {
+                const auto old = std::ranges::find(detected, system.id, &SystemModel::id);
+                system.romCount =
+                    old != detected.end() ? old->romCount : SqliteService::getRomCountForSystem(system.id);
+            }
+        setDetectedSystems(std::move(systems));
     } catch (const std::exception& error) {
         return LoggerService::e("Error loading detected systems: " + errorText(error));
     }

@@ -26,7 +26,8 @@ struct Upgrade : testing::Test, TestLibrary {
     static QStringList columnsAndIndexes() {
         return texts(R"(
             SELECT t.name || '.' || c.name FROM sqlite_master t, pragma_table_info(t.name) c
-            UNION SELECT name || ' on ' || tbl_name FROM sqlite_master WHERE type = 'index' AND sql NOT NULL)");
+            UNION SELECT name || ' on ' || tbl_name FROM sqlite_master
+            WHERE type IN ('index', 'trigger') AND sql NOT NULL)");
     }
 
     /// Every row of every table, but for the time stamps.
@@ -69,8 +70,10 @@ TEST_P(UpgradeFrom, EndsWithEveryColumnAndIndexOfANewDatabase) {
     EXPECT_EQ(count("user_system_settings WHERE app_system_id = 'nes' AND hide_extension AND "
                     "hide_parentheses AND hide_brackets"),
               1);
+    const int nesGames = count("user_roms WHERE app_system_id = 'nes'");
     db().remove("app_systems", "id = 'nes'");
-    EXPECT_EQ(count("user_roms"), 0);
+    EXPECT_EQ(count("user_roms WHERE app_system_id = 'nes'"), 0);
+    EXPECT_EQ(count("user_kept_games WHERE app_system_id = 'nes'"), nesGames);
 }
 
 TEST_P(UpgradeFrom, KeepsTheUsersDataAndThenScansAndLists) {
@@ -121,6 +124,7 @@ TEST_F(Upgrade, AFailedStepIsUndoneAndTheNextOpeningEndsTheSame) {
         {"app_emulators_new", 43},
         {"app_systems_new", 47},
         {"idx_user_roms_ra_hash", Schema::kVersion - 1},
+        {"user_kept_games", Schema::kVersion - 1},
     };
     for (const auto& [name, lastGoodVersion] : faults) {
         SCOPED_TRACE(name);

@@ -218,7 +218,7 @@ TEST_F(GameLaunch, AListThatIsSlowToReturnShowsTheLoadingPanel) {
     {
         const QSignalBlocker slowLibrary(SqliteDatabaseProvider::instance());
         clickBesideDialog();
-        journey.advance(299ms);
+        journey.advance(59ms);
         EXPECT_FALSE(journey.showsText(translate("loading_games")));
         journey.advance(1ms);
         journey.waitForText(translate("loading_games"));

@@ -186,6 +186,27 @@ TEST_F(GameList, AnEmptySystemReportsASwitchThatCouldNotBeStored) {
     EXPECT_EQ(journey.screen<SystemGamesList>(), nullptr);
 }
 
+TEST_F(GameList, AListTooLongToReadAtOnceShowsItsLoadingPanelAtOnce) {
+    start();
+    // The count that the system's card already knows decides; the list itself has three games either way.
+    for (const auto& [knownGames, panelAtOnce] : {std::pair{20'000, true}, std::pair{5'000, false}}) {
+        SystemModel nes = SqliteService::getSystemByFolderName("nes");
+        nes.romCount = knownGames;
+        page = Navigator::instance().push(new SystemGamesList(nes), Navigator::Presentation::Page);
+        // Before the worker can have answered.
+        ASSERT_EQ(page->content(), SystemGamesList::Loading);
+        EXPECT_EQ(!page->property("preparing").toBool(), panelAtOnce) << knownGames;
+        if (panelAtOnce)
+            journey.waitForText(translate("loading_games"));
+
+        journey.waitFor([&] { return page->content() == SystemGamesList::List; });
+        EXPECT_FALSE(journey.showsText(translate("loading_games")));
+        const QPointer list = page;
+        page->goBack();
+        journey.waitFor([&] { return list.isNull(); });
+    }
+}
+
 TEST_F(GameList, CanBeLeftBeforeItsGamesAreThere) {
     start();
     const QPointer list = Navigator::instance().push(

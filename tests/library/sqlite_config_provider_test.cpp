@@ -186,6 +186,28 @@ TEST_F(ConfigProvider, TheListFollowsTheGamesAndKeepsHiddenSystemsHidden) {
     EXPECT_THAT(provider->hiddenSystems(), ElementsAre("gba"));
 }
 
+TEST_F(ConfigProvider, ARefreshAfterAFavouriteFollowsItAndKeepsTheCounts) {
+    const QString game = addGame("nes", "a.nes");
+    addGame("nes", "b.nes");
+    provider->refreshDetectedSystems();
+    const auto countOf = [&](const QString& folderName) {
+        const QList<SystemModel>& systems = provider->detectedSystems();
+        const auto found = std::ranges::find(systems, folderName, &SystemModel::folderName);
+        return found == systems.end() ? -1 : found->romCount;
+    };
+    ASSERT_EQ(countOf("nes"), 2);
+
+    SqliteService::toggleRomFavorite(game);
+    provider->refreshDetectedSystems(RomCounts::notCounted);
+    EXPECT_THAT(detected(), UnorderedElementsAre("favorites", "nes"));
+    EXPECT_EQ(countOf("nes"), 2);
+
+    SqliteService::toggleRomFavorite(game);
+    provider->refreshDetectedSystems(RomCounts::notCounted);
+    EXPECT_THAT(detected(), ElementsAre("nes"));
+    EXPECT_EQ(countOf("nes"), 2);
+}
+
 TEST_F(ConfigProvider, TheSkipFlagHoldsForOneScan) {
     writeRom("nes/a.nes");
     Preferences::setBool("game_session_skip_startup_scan", true);
@@ -210,6 +232,24 @@ TEST_F(ConfigProvider, RemovingAFolderSparesAnotherInsideIt) {
     await(provider->removeRomFolder(roms("more")));
     EXPECT_THAT(detected(), IsEmpty());
     EXPECT_EQ(count("user_roms"), 0);
+}
+
+TEST_F(ConfigProvider, AFolderAddedAgainGivesBackItsGamesWithWhatThePlayerMade) {
+    const QString game = addGame("nes", "Loved.nes", {{"is_favorite", 1}, {"play_time", 3600}});
+    await(provider->addRomFolder(roms()));
+    const auto made = [] {
+        return texts("SELECT filename || ' ' || is_favorite || ' ' || play_time FROM user_roms");
+    };
+
+    await(provider->removeRomFolder(roms()));
+    EXPECT_THAT(made(), IsEmpty());
+    EXPECT_THAT(detected(), IsEmpty());
+
+    reopen();
+    restart();
+    await(provider->addRomFolder(roms()));
+    EXPECT_THAT(made(), ElementsAre("Loved.nes 1 3600"));
+    EXPECT_THAT(detected(), testing::IsSupersetOf({"favorites", "nes"}));
 }
 
 TEST_F(ConfigProvider, AFolderRemovedDuringItsScanLeavesNoGames) {

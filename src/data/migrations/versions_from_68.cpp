@@ -13,6 +13,85 @@ constexpr auto kSyncProvider = "active_sync_provider TEXT DEFAULT 'luxsync'";
 constexpr auto kSystemGridColumns = "system_grid_columns TEXT DEFAULT 'M'";
 constexpr auto kGameGridColumns = "game_grid_columns TEXT DEFAULT 'M'";
 
+// Copied, not shared: a step spells out the tables and triggers as they were at its version.
+constexpr auto kKeptGamesAt95 = R"sql(
+CREATE TABLE IF NOT EXISTS user_kept_games (
+    rom_path TEXT PRIMARY KEY COLLATE NOCASE,
+    app_system_id TEXT NOT NULL,
+    filename TEXT NOT NULL,
+    app_emulator_unique_id TEXT,
+    app_emulator_os_id INTEGER,
+    app_alternative_emulators_id INTEGER,
+    virtual_folder_name TEXT,
+    ra_hash TEXT,
+    ss_hash TEXT,
+    id_ra INTEGER,
+    is_favorite INTEGER,
+    play_time INTEGER,
+    last_played TEXT,
+    cloud_sync_enabled INTEGER,
+    title_id TEXT,
+    title_name TEXT,
+    description TEXT,
+    year TEXT,
+    developer TEXT,
+    publisher TEXT,
+    genre TEXT,
+    players TEXT,
+    box2d_aspect_ratio TEXT,
+    created_at TEXT,
+    kept_at TEXT DEFAULT CURRENT_TIMESTAMP
+) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS user_kept_screenscraper_metadata (
+    app_system_id TEXT NOT NULL,
+    filename TEXT NOT NULL COLLATE NOCASE,
+    id_ra INTEGER,
+    real_name TEXT,
+    description_en TEXT,
+    description_es TEXT,
+    description_fr TEXT,
+    description_de TEXT,
+    description_it TEXT,
+    description_pt TEXT,
+    rating REAL,
+    release_date TEXT,
+    developer TEXT,
+    publisher TEXT,
+    genre TEXT,
+    players TEXT,
+    is_fully_scraped INTEGER,
+    updated_at TEXT,
+    PRIMARY KEY (app_system_id, filename)
+) WITHOUT ROWID;
+
+CREATE TRIGGER IF NOT EXISTS user_roms_keep AFTER DELETE ON user_roms
+BEGIN
+    INSERT OR REPLACE INTO user_kept_games
+        (rom_path, app_system_id, filename, app_emulator_unique_id, app_emulator_os_id,
+         app_alternative_emulators_id, virtual_folder_name, ra_hash, ss_hash, id_ra, is_favorite, play_time,
+         last_played, cloud_sync_enabled, title_id, title_name, description, year, developer, publisher, genre,
+         players, box2d_aspect_ratio, created_at)
+    VALUES (OLD.rom_path, OLD.app_system_id, OLD.filename, OLD.app_emulator_unique_id, OLD.app_emulator_os_id,
+            OLD.app_alternative_emulators_id, OLD.virtual_folder_name, OLD.ra_hash, OLD.ss_hash, OLD.id_ra,
+            OLD.is_favorite, OLD.play_time, OLD.last_played, OLD.cloud_sync_enabled, OLD.title_id,
+            OLD.title_name, OLD.description, OLD.year, OLD.developer, OLD.publisher, OLD.genre, OLD.players,
+            OLD.box2d_aspect_ratio, OLD.created_at);
+END;
+
+CREATE TRIGGER IF NOT EXISTS user_screenscraper_metadata_keep AFTER DELETE ON user_screenscraper_metadata
+BEGIN
+    INSERT OR REPLACE INTO user_kept_screenscraper_metadata
+        (app_system_id, filename, id_ra, real_name, description_en, description_es, description_fr,
+         description_de, description_it, description_pt, rating, release_date, developer, publisher, genre,
+         players, is_fully_scraped, updated_at)
+    VALUES (OLD.app_system_id, OLD.filename, OLD.id_ra, OLD.real_name, OLD.description_en, OLD.description_es,
+            OLD.description_fr, OLD.description_de, OLD.description_it, OLD.description_pt, OLD.rating,
+            OLD.release_date, OLD.developer, OLD.publisher, OLD.genre, OLD.players, OLD.is_fully_scraped,
+            OLD.updated_at);
+END;
+
+)sql";
+
 Action addSettings(const QStringList& definitions, ColumnLog log = kAddedTo) {
     return addColumns("user_config", definitions, log);
 }
@@ -106,6 +185,8 @@ QList<Migration> versionsFrom68() {
         {94, "Adding game_carousel_card_style to user_config",
          addSettings({"game_carousel_card_style TEXT DEFAULT 'fanart'"},
                      {"Column {column} added via v94", kAlreadyExists})},
+        {95, "Keeping what the player made about games that leave the list",
+         runSql(kKeptGamesAt95, "Migration v95: user_kept_games and its triggers created"), "completed"},
     };
 }
 

@@ -15,8 +15,21 @@
 namespace lb {
 namespace {
 
-/// Most lists are there at once, and a loading panel that only flashed by would look like a fault.
-constexpr Milliseconds kLoadingPanelDelay = 300ms;
+/// Up to this many games are read and drawn within a few frames, and a loading panel that only flashed by
+/// would look like a fault. A longer list shows its panel at once, so that the key that opened it answers.
+constexpr int kGamesShownAtOnce = 10'000;
+/// A short list that is slow all the same, as on a busy disk, still changes the screen before the key
+/// seems lost.
+constexpr Milliseconds kLoadingPanelDelay = 60ms;
+
+/// What the system's card says, whoever made the page.
+int expectedCount(const SystemModel& system) {
+    if (system.folderName == u"all")
+        return SqliteConfigProvider::instance().totalGames();
+    if (system.folderName == u"favorites")
+        return SqliteDatabaseProvider::instance().totalFavorites();
+    return system.romCount;
+}
 
 void logLoaded(const GameListModel& model) {
     LoggerService::i(QString("SystemGamesList: Loaded %1 games for ").arg(model.count()) +
@@ -109,6 +122,11 @@ QCoro::Task<> SystemGamesList::loadGames() {
 }
 
 void SystemGamesList::expectGames() {
+    if (expectedCount(model.system()) > kGamesShownAtOnce) {
+        loadingPanelDelay.stop();
+        setPreparing(false);
+        return;
+    }
     setPreparing(true);
     loadingPanelDelay.once(kLoadingPanelDelay, [this] { setPreparing(false); });
 }

@@ -108,7 +108,7 @@ bool SystemGamesList::storeOppositeFavorite() {
         }
         return false;
     }
-    SqliteConfigProvider::instance().refreshDetectedSystems();
+    SqliteConfigProvider::instance().refreshDetectedSystems(RomCounts::notCounted);
     handleFavoriteToggled(game.key(), !game.isFavorite);
     return true;
 }
