@@ -117,8 +117,9 @@ TEST_F(Launching, AMissingProgramOrCoreNamesThePackageThatBringsIt) {
                                                    R"(", "args": ")" + arguments + R"("}}}]})");
         return std::get<GameLaunchResult>(planLaunch(toy, game(), Linux)).message;
     };
-    EXPECT_THAT(failureWith("mednafen", "{file.path}").toStdString(),
-                testing::HasSubstr("Debian's package mednafen provides it."));
+    // Debian installs this one outside /usr/games, which is searched after PATH.
+    EXPECT_THAT(failureWith("openmsx", "{file.path}").toStdString(),
+                testing::HasSubstr("Debian's package openmsx provides it."));
     EXPECT_THAT(failureWith("/opt/emus/mgba-qt", "{file.path}").toStdString(),
                 testing::HasSubstr("Debian's package mgba-qt provides it."));
     EXPECT_THAT(failureWith("solo", "{file.path}").toStdString(),
