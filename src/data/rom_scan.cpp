@@ -35,8 +35,9 @@ struct ScanPlan {
     QList<RomEntry> games;
     /// The stored paths of files that are gone.
     QStringList orphans;
-    /// Found games new to the table, which may get back what was kept of them.
-    QSet<QString> returning;
+    /// Found games new to the table, which may get back what was kept of them, each with the path that
+    /// finds it.
+    QHash<QString, QString> returning;
 };
 
 /// All the reading of a scan. Runs on a worker.
@@ -75,7 +76,7 @@ ScanPlan planScan(DatabaseAdapter& db, const QString& systemId, const RomSearch&
             if (!storedPaths.contains(game.path))
                 returning.insert(game.path);
     }
-    return {games, orphans, returning};
+    return {games, orphans, KeptGames::keptPaths(db, returning, orphans)};
 }
 
 size_t calculateOptimalBatchSize(size_t gameCount) {
@@ -84,7 +85,7 @@ size_t calculateOptimalBatchSize(size_t gameCount) {
 
 /// Writes whole batches for one slice of time, and gives the games that are left.
 std::span<const RomEntry> insertSome(const QString& systemId, std::span<const RomEntry> games,
-                                     size_t batchSize, const QSet<QString>& returning) {
+                                     size_t batchSize, const QHash<QString, QString>& returning) {
     DatabaseAdapter& db = SqliteService::getDatabase();
     db.execute(kLongJournal);
     Statement insert = db.prepare(kInsertRom);
@@ -97,8 +98,8 @@ std::span<const RomEntry> insertSome(const QString& systemId, std::span<const Ro
         db.transaction([&] {
             for (const RomEntry& game : batch) {
                 insert.run(systemId, game.filename, game.path, game.titleId, game.titleName);
-                if (giveBack && returning.contains(game.path))
-                    giveBack->run(game.path, systemId, game.filename);
+                if (const auto kept = returning.constFind(game.path); giveBack && kept != returning.cend())
+                    giveBack->run(game.path, *kept, systemId, game.filename);
             }
         });
         games = games.subspan(batch.size());
