@@ -122,6 +122,21 @@ TEST_F(GameList, AroundAGame) {
     report("after a game: readings of the recent game and counts", summariesRead, 1, 1, "times");
 }
 
+TEST_F(GameList, MemoryAfterOpeningAllGamesAgainAndAgain) {
+    constexpr int kOpenings = 10;
+    start();
+    std::vector<double> resident;
+    for (int opening = 0; opening < kOpenings; ++opening) {
+        SystemGamesList& page = open("all");
+        EXPECT_EQ(page.games()->count(), LargeLibrary::kGames);
+        page.close();
+        idleFor(2s);
+        resident.push_back(residentMegabytes());
+    }
+    report("memory after ten openings of all games / after the first", resident.back(), resident.front(), 1.1,
+           "MB");
+}
+
 TEST_F(GameList, BrowsingTheSystems) {
     start();
     countSummaries();

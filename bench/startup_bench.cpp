@@ -68,5 +68,92 @@ TEST_F(Startup, StillScreen) {
            kWatched.count(), 0.02);
 }
 
+constexpr double kPausesOfAScan =
+    SqliteConfigProvider::kPauseBetweenSystems.count() * (LargeLibrary::kSystems - 1);
+
+/// A library for the application to scan at its start, as shipped.
+struct LibraryToScan {
+    explicit LibraryToScan(int games = LargeLibrary::kGames) : library(games) {
+        SqliteConfigProvider provider;
+        provider.initialize();
+        QCoro::waitFor(provider.addRomFolder(library.roms(), false));
+        SqliteService::closeDatabase();
+        WatchedProgram(WatchedProgram::bareWindow()).waitUntilStill();
+    }
+
+    /// The first start's scan of the new library, less its pauses, and the longest wait between two
+    /// frames meanwhile.
+    [[nodiscard]] std::pair<double, double> firstScan() const {
+        LargeLibrary::forgetRows();
+        SqliteService::closeDatabase();
+        WatchedProgram program(application);
+        const double scanStart = program.timeOfLine("Scanning the ROMs of");
+        const double scanEnd = program.timeOfLine("The ROM scan has ended");
+        return {scanEnd - scanStart - kPausesOfAScan, program.longestGapAfter(scanStart)};
+    }
+
+    const LargeLibrary library;
+    const QString application = WatchedProgram::installApplication(library);
+};
+
+class StartupScan : public testing::Test {
+protected:
+    /// Until the last change before a still second, less the pauses between two systems.
+    static double timeToReady(WatchedProgram& program) {
+        program.waitUntilStill();
+        return program.lastFrameTime() - kPausesOfAScan;
+    }
+
+    const LibraryToScan scanned;
+    const QString& application = scanned.application;
+};
+
+TEST_F(StartupScan, FiftyThousandGames) {
+    std::vector<double> bare, first, second, drawing, gaps;
+    for (int round = 0; round < kRounds; ++round) {
+        bare.push_back(WatchedProgram(WatchedProgram::bareWindow()).firstFrameTime());
+        LargeLibrary::forgetRows();
+        SqliteService::closeDatabase();
+        {
+            WatchedProgram program(application);
+            first.push_back(timeToReady(program));
+        }
+        WatchedProgram program(application);
+        const double scanStart = program.timeOfLine("Scanning the ROMs of");
+        const double drawingBefore = program.processorMillisecondsOf("QSGRenderThread");
+        const double scanEnd = program.timeOfLine("The ROM scan has ended");
+        drawing.push_back((program.processorMillisecondsOf("QSGRenderThread") - drawingBefore) /
+                          (scanEnd - scanStart));
+        second.push_back(timeToReady(program));
+        gaps.push_back(program.longestGapAfter(scanStart));
+        EXPECT_EQ(LargeLibrary::count("user_roms"), LargeLibrary::kGames);
+    }
+    report("first start with its scan, less the pauses / bare window's first frame", median(first),
+           median(bare), 5);
+    report("second start with its scan, less the pauses / bare window's first frame", median(second),
+           median(bare), 4);
+    report("drawing during the start's scan / one core", median(drawing) * 100, 100, 1, "%");
+    report("longest wait between two frames during the scan", median(gaps), 1, 100);
+}
+
+TEST(StartupScanOfMore, AQuarterOfAMillionGames) {
+    constexpr int kLargeRounds = 3;
+    std::vector<double> fewer, more, gaps;
+    {
+        const LibraryToScan library;
+        for (int round = 0; round < kLargeRounds; ++round)
+            fewer.push_back(library.firstScan().first);
+    }
+    const LibraryToScan library(5 * LargeLibrary::kGames);
+    for (int round = 0; round < kLargeRounds; ++round) {
+        const auto [time, gap] = library.firstScan();
+        more.push_back(time);
+        gaps.push_back(gap);
+        EXPECT_EQ(LargeLibrary::count("user_roms"), 5 * LargeLibrary::kGames);
+    }
+    report("first scan of 250,000 games / of 50,000, less the pauses", median(more), median(fewer), 5);
+    report("longest wait between two frames during the scan of 250,000", median(gaps), 1, 100);
+}
+
 } // namespace
 } // namespace lb::bench

@@ -34,11 +34,11 @@ QString inventedTitle(int number) {
 
 } // namespace
 
-LargeLibrary::LargeLibrary() {
+LargeLibrary::LargeLibrary(int totalGames) {
     for (const auto& [system, extension] : kSystemsAndExtensions) {
         QDir().mkpath(roms(system));
         QStringList filenames;
-        for (size_t count = 0; count < kGames / kSystemsAndExtensions.size(); ++count)
+        for (size_t count = 0; count < totalGames / kSystemsAndExtensions.size(); ++count)
             filenames.append(inventedTitle(games.size() + count) + '.' + extension);
         // By name, the order that costs the database least.
         filenames.sort();

@@ -8,8 +8,10 @@ namespace lb::bench {
 class LargeLibrary : public test::TestLibrary {
 public:
     static constexpr int kGames = 50'000;
+    static constexpr int kSystems = 10;
 
-    LargeLibrary();
+    /// With another number of files, still in 10 systems.
+    explicit LargeLibrary(int games = kGames);
 
     /// Gives every file its row, in one transaction and with nothing else done.
     void insertRows() const;

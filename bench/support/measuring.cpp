@@ -1,9 +1,12 @@
 #include "bench/support/measuring.h"
 
+#include "base/files.h"
+
 #include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 namespace lb::bench {
 namespace {
@@ -22,6 +25,12 @@ double millisecondsOf(const std::function<void()>& work) {
     timer.start();
     work();
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double residentMegabytes(qint64 processId) {
+    const QString process = processId ? QString::number(processId) : QString("self");
+    const double pages = readFile("/proc/" + process + "/statm").split(' ').value(1).toDouble();
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
 double median(std::vector<double> samples) {

@@ -19,6 +19,9 @@ constexpr int kRounds = 7;
 
 [[nodiscard]] double median(std::vector<double> samples);
 
+/// The resident memory of a process, this one unless another is named.
+[[nodiscard]] double residentMegabytes(qint64 processId = 0);
+
 /// Prints `measured / yardstick` beside the most that it should be.
 void report(const QString& what, double measured, double yardstick, double limit, const QString& unit = "ms");
 

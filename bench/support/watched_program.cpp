@@ -2,6 +2,9 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "bench/support/measuring.h"
+
+#include <QDir>
 
 #include <filesystem>
 #include <ranges>
@@ -80,20 +83,44 @@ void WatchedProgram::waitUntilStill() {
     }
 }
 
+double WatchedProgram::longestGapAfter(double from) const {
+    double longest = 0;
+    for (size_t frame = 1; frame < frameTimes.size(); ++frame)
+        if (frameTimes[frame - 1] >= from)
+            longest = std::max(longest, frameTimes[frame] - frameTimes[frame - 1]);
+    return longest;
+}
+
 QString WatchedProgram::processFile(const QString& name) const {
     return readFile(QString("/proc/%1/%2").arg(process.processId()).arg(name));
 }
 
 double WatchedProgram::residentMegabytes() const {
-    const double pages = processFile("statm").section(' ', 1, 1).toDouble();
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+    return bench::residentMegabytes(process.processId());
 }
 
-double WatchedProgram::processorMilliseconds() const {
+namespace {
+
+double processorMillisecondsIn(const QString& stat) {
     // The times in user and in kernel mode are the 12th and 13th field after the program's name.
-    const QStringList fields = processFile("stat").section(") ", -1).split(' ');
+    const QStringList fields = stat.section(") ", -1).split(' ');
     return (fields.at(11).toDouble() + fields.at(12).toDouble()) * 1000 /
            static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+} // namespace
+
+double WatchedProgram::processorMilliseconds() const {
+    return processorMillisecondsIn(processFile("stat"));
+}
+
+double WatchedProgram::processorMillisecondsOf(const QString& threadName) const {
+    double total = 0;
+    const QString tasks = QString("/proc/%1/task").arg(process.processId());
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (readFile(tasks + '/' + task + "/comm").trimmed() == threadName)
+            total += processorMillisecondsIn(readFile(tasks + '/' + task + "/stat"));
+    return total;
 }
 
 } // namespace lb::bench

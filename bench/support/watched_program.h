@@ -23,6 +23,10 @@ public:
 
     [[nodiscard]] double firstFrameTime() const { return frameTimes.front(); }
     [[nodiscard]] int framesDrawn() const { return static_cast<int>(frameTimes.size()); }
+    /// After `waitUntilStill`, the time at which it became ready: its last change before a still second.
+    [[nodiscard]] double lastFrameTime() const { return frameTimes.back(); }
+    /// The longest wait between two frames, from the first frame after `from` to the last.
+    [[nodiscard]] double longestGapAfter(double from) const;
 
     /// When it last printed a line with `text` in it. Waits for the first.
     [[nodiscard]] double timeOfLine(const QString& text);
@@ -35,6 +39,8 @@ public:
     [[nodiscard]] double residentMegabytes() const;
     /// Of all its threads, since its start.
     [[nodiscard]] double processorMilliseconds() const;
+    /// Of its threads of that name, such as "QSGRenderThread", the one that draws.
+    [[nodiscard]] double processorMillisecondsOf(const QString& threadName) const;
 
 private:
     void readLines();

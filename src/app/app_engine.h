@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/frame_pacer.h"
+
 #include <QQuickWindow>
 
 #include <memory>
@@ -28,6 +30,7 @@ private:
 
     EntryPoint entry;
     QQuickWindow mainWindow;
+    FramePacer pacer{mainWindow};
     /// The services and what the entry point made, in the order they were made.
     std::vector<std::shared_ptr<void>> parts;
 };

@@ -11,16 +11,36 @@
 
 namespace lb {
 
+/// A job begun on a worker, whose result the UI thread takes later: work that can run ahead of the
+/// moment it is needed. Dropped before that, it forgets the result and lets the job end on its own.
+template <class Result>
+class BegunOnWorker {
+public:
+    template <class Job>
+    explicit BegunOnWorker(Job job) {
+        // Qt would wrap an exception in one of its own; a packaged task hands it back unchanged.
+        auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
+        outcome = task->get_future();
+        finished = QtConcurrent::run([task] { (*task)(); });
+    }
+
+    /// Completes on the UI thread with the job's result or its exception. Await it once.
+    QCoro::Task<Result> result() {
+        co_await finished;
+        co_return outcome.get();
+    }
+
+private:
+    std::future<Result> outcome;
+    QFuture<void> finished;
+};
+
 /// Runs `job` on a worker thread and completes on the UI thread with its result or its exception.
 /// The job owns everything it reads: values in, values out.
 template <class Job>
 [[nodiscard]] QCoro::Task<std::invoke_result_t<Job>> onWorker(Job job) {
-    // Qt would wrap an exception in one of its own; a packaged task hands it back unchanged.
-    const auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Job>()>>(std::move(job));
-    auto result = task->get_future();
-    QFuture<void> finished = QtConcurrent::run([task] { (*task)(); });
-    co_await finished;
-    co_return result.get();
+    BegunOnWorker<std::invoke_result_t<Job>> begun(std::move(job));
+    co_return co_await begun.result();
 }
 
 /// For a worker: calls `job` with every index below `count`, helped by whichever other workers are free.

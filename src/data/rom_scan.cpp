@@ -1,12 +1,14 @@
 #include "data/rom_scan.h"
 
+#include "base/frame_rhythm.h"
 #include "base/logger_service.h"
+#include "base/worker.h"
 #include "data/game_rows.h"
 #include "data/kept_games.h"
 #include "data/rom_listing.h"
+#include "data/sqlite_service.h"
 #include "data/system_catalogue.h"
 #include "data/title_ids.h"
-#include "data/worker_read.h"
 
 #include <QDeadlineTimer>
 #include <QPromise>
@@ -16,20 +18,25 @@
 namespace lb::SqliteDatabaseService {
 namespace {
 
-/// How long the scan may write before the screens get their turn.
+/// How long the scan may write before the screens get their turn, when no window draws frames.
 constexpr Milliseconds kWriteSlice = 6ms;
 
 // Many small transactions fill the journal quickly. With room for 32 MB, folding it into the main file can
 // wait for `checkpointOnWorker` between two systems.
 constexpr auto kLongJournal = "PRAGMA wal_autocheckpoint = 8192";
 
-// A new row names no emulator, so that it follows whichever the user picks for its system.
-constexpr auto kInsertRom = R"(
+// A new row names no emulator, so that it follows whichever the user picks for its system. One statement
+// writes a whole batch: SQLite takes its rows one after the other, so a row that meets one stored before,
+// or one earlier in the same statement, updates it just as a statement of its own would.
+constexpr auto kInsertRoms = R"(
     INSERT INTO user_roms (app_system_id, filename, rom_path, title_id, title_name)
-    VALUES (?, ?, ?, NULLIF(?, ''), NULLIF(?, ''))
+    VALUES %1
     ON CONFLICT (rom_path) DO UPDATE SET title_id = COALESCE(excluded.title_id, title_id),
                                          title_name = COALESCE(excluded.title_name, title_name),
                                          updated_at = datetime('now'))";
+constexpr auto kRomValues = "(?, ?, ?, NULLIF(?, ''), NULLIF(?, ''))";
+
+} // namespace
 
 struct ScanPlan {
     QList<RomEntry> games;
@@ -39,6 +46,14 @@ struct ScanPlan {
     /// finds it.
     QHash<QString, QString> returning;
 };
+
+/// A scan's reading, begun on a worker.
+class ScanPlanning : public BegunOnWorker<ScanPlan> {
+public:
+    using BegunOnWorker::BegunOnWorker;
+};
+
+namespace {
 
 /// All the reading of a scan. Runs on a worker.
 ScanPlan planScan(DatabaseAdapter& db, const QString& systemId, const RomSearch& search,
@@ -83,51 +98,76 @@ size_t calculateOptimalBatchSize(size_t gameCount) {
     return gameCount <= 50 ? 10 : gameCount <= 200 ? 20 : 25;
 }
 
-/// Writes whole batches for one slice of time, and gives the games that are left.
-std::span<const RomEntry> insertSome(const QString& systemId, std::span<const RomEntry> games,
-                                     size_t batchSize, const QHash<QString, QString>& returning) {
-    DatabaseAdapter& db = SqliteService::getDatabase();
-    db.execute(kLongJournal);
-    Statement insert = db.prepare(kInsertRom);
+/// Writes the games of one system, one transaction and one statement a batch.
+class RomWriter {
+public:
+    RomWriter(QString systemId, size_t batchSize, QHash<QString, QString> returning)
+        : db(SqliteService::getDatabase()), systemId(std::move(systemId)), batchSize(batchSize),
+          returning(std::move(returning)) {
+        db.execute(kLongJournal);
+        if (!this->returning.isEmpty())
+            giveBack.emplace(db);
+    }
+
+    /// Writes whole batches until the next frame is due, and gives the games that are left.
+    std::span<const RomEntry> writeSome(std::span<const RomEntry> games) {
+        const QDeadlineTimer slice = FrameRhythm::untilNextFrame(kWriteSlice);
+        do {
+            const auto batch = games.first(std::min(batchSize, games.size()));
+            db.transaction([&] {
+                statementFor(batch.size()).bindList(valuesOf(batch)).finish();
+                // Only the game's own row is touched, which the rest of its batch leaves as it is.
+                if (giveBack)
+                    for (const RomEntry& game : batch)
+                        if (const auto kept = returning.constFind(game.path); kept != returning.cend())
+                            giveBack->run(game.path, *kept, systemId, game.filename);
+            });
+            games = games.subspan(batch.size());
+        } while (!games.empty() && !slice.hasExpired());
+        return games;
+    }
+
+private:
+    /// Only the last batch of a system can be shorter, so two statements serve it.
+    Statement& statementFor(size_t rows) {
+        std::optional<Statement>& statement = rows == batchSize ? fullBatch : lastBatch;
+        if (!statement) {
+            QStringList values(static_cast<qsizetype>(rows), kRomValues);
+            statement.emplace(db.prepare(QString(kInsertRoms).arg(values.join(", "))));
+        }
+        return *statement;
+    }
+
+    QVariantList valuesOf(std::span<const RomEntry> batch) const {
+        QVariantList values;
+        values.reserve(static_cast<qsizetype>(batch.size()) * 5);
+        for (const RomEntry& game : batch)
+            values << systemId << game.filename << game.path << game.titleId << game.titleName;
+        return values;
+    }
+
+    DatabaseAdapter& db;
+    const QString systemId;
+    const size_t batchSize;
+    const QHash<QString, QString> returning;
+    std::optional<Statement> fullBatch, lastBatch;
     std::optional<KeptGames::GiveBack> giveBack;
-    if (!returning.isEmpty())
-        giveBack.emplace(db);
-    const QDeadlineTimer slice(kWriteSlice, Qt::PreciseTimer);
-    do {
-        const auto batch = games.first(std::min(batchSize, games.size()));
-        db.transaction([&] {
-            for (const RomEntry& game : batch) {
-                insert.run(systemId, game.filename, game.path, game.titleId, game.titleName);
-                if (const auto kept = returning.constFind(game.path); giveBack && kept != returning.cend())
-                    giveBack->run(game.path, *kept, systemId, game.filename);
-            }
-        });
-        games = games.subspan(batch.size());
-    } while (!games.empty() && !slice.hasExpired());
-    return games;
-}
+};
 
 QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
     const QString systemId = request.system.id;
-    const RomSearch search{.folders = request.folders.pathsOf(systemId),
-                           .extensions = SqliteService::getExtensionsForSystem(systemId) << "steam",
-                           .recursive = request.system.recursiveScan,
-                           .ignoreHidden = request.ignoreHiddenFiles,
-                           .stop = request.stop};
-    const auto read = [systemId, search, switchKeys = switchKeysFor(systemId),
-                       unavailable = request.folders.unavailable](DatabaseAdapter& db) {
-        return planScan(db, systemId, search, unavailable, switchKeys);
-    };
-    const ScanPlan plan = co_await readOnWorker(read);
+    const std::shared_ptr<ScanPlanning> planning =
+        request.planning ? request.planning : planSystemScan(request);
+    const ScanPlan plan = co_await planning->result();
     throwIfScanStopped(request.stop);
 
     const int stored = SqliteService::getRomCountForSystem(systemId);
     SqliteService::deleteRoms(plan.orphans);
     const int kept = SqliteService::getRomCountForSystem(systemId);
 
-    const size_t batchSize = calculateOptimalBatchSize(plan.games.size());
+    RomWriter writer(systemId, calculateOptimalBatchSize(plan.games.size()), plan.returning);
     for (std::span<const RomEntry> left = plan.games; !left.empty();) {
-        left = insertSome(systemId, left, batchSize, plan.returning);
+        left = writer.writeSome(left);
         co_await Clock::delay(0ms);
         throwIfScanStopped(request.stop);
     }
@@ -161,6 +201,27 @@ QCoro::Task<> scanInto(std::shared_ptr<ScanOutcome> outcome, ScanRequest request
 }
 
 } // namespace
+
+std::shared_ptr<ScanPlanning> planSystemScan(const ScanRequest& request) {
+    const QString systemId = request.system.id;
+    try {
+        const RomSearch search{.folders = request.folders.pathsOf(systemId),
+                               .extensions = SqliteService::getExtensionsForSystem(systemId) << "steam",
+                               .recursive = request.system.recursiveScan,
+                               .ignoreHidden = request.ignoreHiddenFiles,
+                               .stop = request.stop};
+        return std::make_shared<ScanPlanning>([path = SqliteService::getDatabase().path(), systemId, search,
+                                               switchKeys = switchKeysFor(systemId),
+                                               unavailable = request.folders.unavailable] {
+            DatabaseAdapter db = DatabaseAdapter::openReadOnly(path);
+            return planScan(db, systemId, search, unavailable, switchKeys);
+        });
+    } catch (...) {
+        // A failure belongs to the scan, which reports it when it takes the plan.
+        return std::make_shared<ScanPlanning>(
+            [failure = std::current_exception()]() -> ScanPlan { std::rethrow_exception(failure); });
+    }
+}
 
 QCoro::Task<ScanSummary> scanSystemRoms(ScanRequest request) {
     const QString name = request.system.realName;

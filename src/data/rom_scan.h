@@ -6,9 +6,14 @@
 #include "data/scan_summary.h"
 #include "models/system_model.h"
 
+#include <memory>
 #include <stop_token>
 
 namespace lb {
+
+namespace SqliteDatabaseService {
+class ScanPlanning;
+}
 
 struct ScanRequest {
     SystemModel system;
@@ -16,6 +21,8 @@ struct ScanRequest {
     bool ignoreHiddenFiles = true;
     /// Once this is stopped, the scan no longer touches the database.
     std::stop_token stop;
+    /// The scan's reading, when it was begun ahead by `planSystemScan`.
+    std::shared_ptr<SqliteDatabaseService::ScanPlanning> planning;
 };
 
 inline void throwIfScanStopped(const std::stop_token& stop) {
@@ -34,6 +41,11 @@ inline constexpr Milliseconds kScanTimeLimit = 600s;
 /// Never throws. A failure, or the time limit, is logged, stops the scan and is given in the summary;
 /// what was written until then stays.
 QCoro::Task<ScanSummary> scanSystemRoms(ScanRequest request);
+
+/// Begins the reading of a scan on a worker: the listing of the system's folders and its stored rows.
+/// Put it into the request, and the scan then only writes. Its writing must not have begun yet, and
+/// nothing the scan reads may change until it does, as between two systems of a full scan.
+[[nodiscard]] std::shared_ptr<ScanPlanning> planSystemScan(const ScanRequest& request);
 
 } // namespace SqliteDatabaseService
 } // namespace lb

@@ -13,9 +13,16 @@
 #include <QSet>
 
 #include <functional>
+#include <memory>
 #include <stop_token>
 
 namespace lb {
+
+struct ScanRequest;
+
+namespace SqliteDatabaseService {
+class ScanPlanning;
+}
 
 /// The user's settings, the systems of the library, and the state of start-up and scanning.
 ///
@@ -175,7 +182,10 @@ private:
 
     QCoro::Task<> detectAndScan();
     QCoro::Task<> scanRoms(RomFolders folders);
-    QCoro::Task<ScanSummary> scanSystem(SystemModel system, RomFolders folders);
+    /// `planning` is the scan's reading when it was begun ahead.
+    QCoro::Task<ScanSummary> scanSystem(SystemModel system, RomFolders folders,
+                                        std::shared_ptr<SqliteDatabaseService::ScanPlanning> planning = {});
+    [[nodiscard]] ScanRequest scanRequest(const SystemModel& system, const RomFolders& folders) const;
     void endFolderChange();
     void reportScan(const QString& status, double progress);
 

@@ -163,11 +163,14 @@ QCoro::Task<> SqliteConfigProvider::scanRoms(RomFolders folders) {
     const QList<SystemModel> systems = detected;
     scan.totalSystems = systems.size();
     reportScan("Scanning ROMs...", 0);
+    LoggerService::i(QString("Scanning the ROMs of %1 systems").arg(systems.size()));
 
     bool anyFailed = false;
-    for (const SystemModel& system : systems) {
+    std::shared_ptr<SqliteDatabaseService::ScanPlanning> nextPlanning;
+    for (qsizetype index = 0; index < systems.size(); ++index) {
+        const SystemModel& system = systems[index];
         reportScan(system.realName + "...", scan.progress);
-        const ScanSummary summary = co_await scanSystem(system, folders);
+        const ScanSummary summary = co_await scanSystem(system, folders, std::exchange(nextPlanning, {}));
         if (stop.stop_requested())
             co_return;
         anyFailed |= summary.failed();
@@ -175,8 +178,13 @@ QCoro::Task<> SqliteConfigProvider::scanRoms(RomFolders folders) {
         reportScan(scan.status, kSystemsShare * scan.scannedSystems / scan.totalSystems);
 
         QCoro::Task<> checkpoint = SqliteService::checkpointOnWorker();
-        if (scan.scannedSystems < scan.totalSystems)
+        if (scan.scannedSystems < scan.totalSystems) {
+            // The next system's files are listed while the screen has its pause.
+            if (index + 1 < systems.size() && hasRomFolders())
+                nextPlanning =
+                    SqliteDatabaseService::planSystemScan(scanRequest(systems[index + 1], folders));
             co_await Clock::delay(kPauseBetweenSystems);
+        }
         co_await checkpoint;
         if (stop.stop_requested())
             co_return;
@@ -193,13 +201,21 @@ QCoro::Task<> SqliteConfigProvider::scanRoms(RomFolders folders) {
         LoggerService::e("Error scanning ROMs: " + errorText(error));
         reportScan(kScanFailedStatus, scan.progress);
     }
+    LoggerService::i("The ROM scan has ended");
 }
 
-QCoro::Task<ScanSummary> SqliteConfigProvider::scanSystem(SystemModel system, RomFolders folders) {
+ScanRequest SqliteConfigProvider::scanRequest(const SystemModel& system, const RomFolders& folders) const {
+    return {system, folders, settings.ignoreHiddenFiles, lifetime.get_token()};
+}
+
+QCoro::Task<ScanSummary>
+SqliteConfigProvider::scanSystem(SystemModel system, RomFolders folders,
+                                 std::shared_ptr<SqliteDatabaseService::ScanPlanning> planning) {
     if (!hasRomFolders())
         co_return ScanSummary();
 
-    const ScanRequest request{system, folders, settings.ignoreHiddenFiles, lifetime.get_token()};
+    ScanRequest request = scanRequest(system, folders);
+    request.planning = std::move(planning);
     ScanSummary summary = co_await SqliteDatabaseService::scanSystemRoms(request);
     if (request.stop.stop_requested())
         co_return summary;

@@ -150,6 +150,29 @@ TEST_F(RomScan, ReadsTheIdsOfStoreAndVitaGames) {
                 ElementsAre("12345", "abc", "none", "PCSE00001", "77", "none"));
 }
 
+// A batch is written by one statement; it must do what a statement per game would, in the whole batches
+// and in the shorter last one.
+TEST_F(RomScan, EveryGameOfABatchIsWrittenAsIfOnItsOwn) {
+    writeNumberedRoms(57);
+    writeRom("nes/0030.NES");
+    addGame("nes", "0005.nes", {{"is_favorite", 1}, {"play_time", 90}, {"title_id", "X"}});
+    addGame("nes", "0010.nes");
+    db().execute("UPDATE user_roms SET updated_at = NULL");
+    db().execute("UPDATE user_roms SET app_system_id = 'snes' WHERE filename = '0010.nes'");
+
+    EXPECT_EQ(scan("nes"), (ScanSummary{55, 0}));
+    EXPECT_EQ(count("user_roms"), 57);
+    EXPECT_EQ(count("user_roms WHERE app_system_id = 'nes'"), 56);
+    EXPECT_EQ(count("user_roms WHERE filename = '0005.nes' AND is_favorite = 1 AND play_time = 90 AND "
+                    "title_id = 'X' AND updated_at IS NOT NULL"),
+              1);
+    EXPECT_EQ(
+        count("user_roms WHERE filename = '0010.nes' AND app_system_id = 'snes' AND updated_at IS NOT NULL"),
+        1);
+    EXPECT_EQ(count("user_roms WHERE filename LIKE '0030.%'"), 1);
+    EXPECT_EQ(count("user_roms WHERE title_id IS NOT NULL OR title_name IS NOT NULL"), 1);
+}
+
 TEST_F(RomScan, AFailedBatchIsRolledBackAndReported) {
     writeNumberedRoms(51);
     refuse("INSERT ON user_roms WHEN NEW.filename = '0030.nes'");

@@ -153,7 +153,11 @@ TEST_F(Updates, AnUnsignedReleaseAndAPartlyFetchedCatalogueSaySo) {
 
     journey.waitForLayer("update_dialog");
     journey.press(PadButton::a);
-    journey.waitForText("The update is not signed by Lanternbay's release key. Nothing was installed.");
+    const QString refusal = "The update is not signed by Lanternbay's release key. Nothing was installed.";
+    journey.waitForText(refusal);
+    // Under its title too, the notice is read to its end: the second sentence is the one that reassures.
+    EXPECT_FALSE(journey.item(refusal)->property("truncated").toBool());
+    journey.review("update_not_signed");
     EXPECT_FALSE(journey.exitRequested());
 
     journey.press(PadButton::b);

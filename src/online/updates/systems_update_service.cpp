@@ -143,20 +143,27 @@ QCoro::Task<Manifest> fetchManifest(std::stop_token stop = {}) {
     co_return Manifest{response.body, parseManifest(response.body)};
 }
 
-/// Logs the one line that says why not.
-QCoro::Task<bool> isSigned(QByteArray manifest, std::stop_token stop) {
+/// None when the manifest is signed by the release key; otherwise why not, with the one line that says so.
+QCoro::Task<std::optional<SystemsUpdateResult::Outcome>> refusalOf(QByteArray manifest,
+                                                                   std::stop_token stop) {
+    using Outcome = SystemsUpdateResult::Outcome;
     const QList<QByteArray> keys = ReleaseSignature::trustedKeys();
     if (keys.isEmpty()) {
         warn("no release key is set, so no catalogue is installed");
-        co_return false;
+        co_return Outcome::notSigned;
     }
     const HttpResponse signature = co_await fetchFresh("manifest.json" + ReleaseSignature::kSuffix, stop);
     if (signature.ok() && ReleaseSignature::verifies(manifest, signature.body, keys))
-        co_return true;
+        co_return std::nullopt;
     if (stop.stop_requested())
-        co_return false;
+        co_return Outcome::failed;
+    // A signature that did not arrive says nothing of the catalogue: the server failed, not the publisher.
+    if (signature.failed()) {
+        warn("could not download the manifest's signature: " + signature.error + "; nothing installed");
+        co_return Outcome::failed;
+    }
     warn("the manifest is not signed by the release key; nothing installed");
-    co_return false;
+    co_return Outcome::notSigned;
 }
 
 /// Names that are not plain file names, and digests that are not digests, are left out.
@@ -276,8 +283,13 @@ QCoro::Task<Downloads> downloadDefinitions(QStringList names, Digests digests, D
             const QString path = "/systems/" + QString::fromLatin1(QUrl::toPercentEncoding(name));
             const HttpRequest request{.url = BuildSettings::address(kRepositorySetting, path), .stop = stop};
             const HttpResponse response = co_await HttpClient::send(request);
-            if (response.failure == HttpFailure::timedOut || stop.stop_requested())
+            if (stop.stop_requested())
                 co_return Downloads{.stalled = true};
+            if (response.failure == HttpFailure::timedOut) {
+                // The dialog can say only that the update failed; this is where to learn which file held it.
+                warn("error downloading " + name + ": " + response.error + "; nothing is stored");
+                co_return Downloads{.stalled = true};
+            }
             if (const std::optional<QByteArray> text = definitionIn(name, response, digests[name]))
                 downloads.definitions.insert(name, *text);
             else
@@ -329,9 +341,8 @@ QCoro::Task<SystemsUpdateResult> checkAndUpdate(Progress onProgress, std::stop_t
         if (!update || stop.stop_requested())
             co_return SystemsUpdateResult();
         inform("new version " + update->latestVersion + " (local: " + update->currentVersion + ")");
-        if (!co_await isSigned(manifest.text, stop))
-            co_return SystemsUpdateResult{.outcome =
-                                              stop.stop_requested() ? Outcome::failed : Outcome::notSigned};
+        if (const std::optional<Outcome> refusal = co_await refusalOf(manifest.text, stop))
+            co_return SystemsUpdateResult{.outcome = *refusal};
 
         const Digests digests = digestsIn(manifest.fields);
         QStringList names = co_await fetchSystemListFromApi(stop);

@@ -232,9 +232,15 @@ QCoro::Task<bool> startInstallation(QString package, const WorkFolder& folder, O
 } // namespace
 
 QCoro::Task<std::optional<UpdateInfo>> checkForUpdates(OperatingSystem os) {
+    const QUrl feed = repositoryAddress("release", "/releases/latest");
+    if (feed.isEmpty()) {
+        // As shipped, a build names no repository of releases: that is no failure, just nothing to ask.
+        LoggerService::i(
+            "UpdateService: No release repository is configured, so there are no updates to check");
+        co_return std::nullopt;
+    }
     try {
-        const HttpResponse response =
-            co_await HttpClient::get(repositoryAddress("release", "/releases/latest"));
+        const HttpResponse response = co_await HttpClient::get(feed);
         if (response.failed())
             throw Error(response.error);
         if (response.ok())

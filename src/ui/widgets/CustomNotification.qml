@@ -113,7 +113,8 @@ Rectangle {
         Label {
             color: Theme.alpha(card.foreground, 0.9)
             font.weight: Font.Medium
-            maximumLineCount: card.toast.title ? 1 : 4
+            // Room for two sentences under a title, such as a refusal and what it kept.
+            maximumLineCount: card.toast.title ? 3 : 4
             size: 10
             text: card.toast.message
             width: parent.width

@@ -14,11 +14,10 @@ Item {
     height: size * Theme.u
     width: height
 
-    Shape {
+    // The arc is drawn once into a texture, and only the texture turns: redrawing a multisampled
+    // shape at every frame costs a core on a software renderer.
+    Item {
         anchors.fill: parent
-        layer.enabled: spinner.visible
-        layer.samples: 4
-        layer.smooth: true
 
         RotationAnimator on rotation  {
             duration: 1000
@@ -28,20 +27,27 @@ Item {
             to: 360
         }
 
-        ShapePath {
-            id: arc
+        Shape {
+            anchors.fill: parent
+            layer.enabled: spinner.visible
+            layer.samples: 4
+            layer.smooth: true
 
-            capStyle: ShapePath.RoundCap
-            fillColor: "transparent"
-            strokeColor: spinner.color
-            strokeWidth: spinner.thickness * Theme.u
+            ShapePath {
+                id: arc
 
-            PathAngleArc {
-                centerX: spinner.width / 2
-                centerY: spinner.height / 2
-                radiusX: (spinner.width - arc.strokeWidth) / 2 - 1
-                radiusY: radiusX
-                sweepAngle: 270
+                capStyle: ShapePath.RoundCap
+                fillColor: "transparent"
+                strokeColor: spinner.color
+                strokeWidth: spinner.thickness * Theme.u
+
+                PathAngleArc {
+                    centerX: spinner.width / 2
+                    centerY: spinner.height / 2
+                    radiusX: (spinner.width - arc.strokeWidth) / 2 - 1
+                    radiusY: radiusX
+                    sweepAngle: 270
+                }
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "ui/widgets/navigator.h"
 
+#include "platform/free_memory.h"
+
 #include "base/next_signal.h"
 
 #include <QGuiApplication>
@@ -86,9 +88,13 @@ void Navigator::remove(Screen* screen) {
         return;
 
     const int row = static_cast<int>(route - routes.begin());
+    const bool page = route->presentation == Presentation::Page;
     beginRemoveRows({}, row, row);
     routes.erase(route);
     endRemoveRows();
+    // A page may have held a whole library, read by workers.
+    if (page)
+        connect(screen, &QObject::destroyed, this, &giveBackFreedMemory, Qt::QueuedConnection);
     screen->deleteLater();
 }
 

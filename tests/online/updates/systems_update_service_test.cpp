@@ -202,6 +202,15 @@ TEST_F(SystemsUpdate, InstallsNothingUnlessTheManifestIsSignedByTheReleaseKeyAnd
     }
     EXPECT_EQ(server.requests("GET /raw/systems/nes.json").size(), 1);
 
+    // A signature that never arrives whole is no proof of a missing one: the player is told of a failure.
+    server.publishCatalogue("2025", {"nes"});
+    server.on(UpdateServer::kManifestSignature,
+              Reply{.body = QByteArray(64, 's'), .delivery = Reply::Delivery::cut});
+    const qsizetype logged = library.log().size();
+    EXPECT_EQ(await(update()).outcome, failed);
+    EXPECT_FALSE(library.log().mid(logged).contains("not signed"));
+    EXPECT_THAT(cachedNames(), testing::IsEmpty());
+
     // Only the publisher's own signature lets such a file in; the rotation keeps an old key working.
     const ReleaseKey next;
     BuildSettings::set("release_public_keys", next.publicKey() + ", " + server.key.publicKey());
@@ -276,8 +285,12 @@ TEST_F(SystemsUpdate, ADripEndsAtTheDeadlineAndAStopAtOnceAndBothStoreNothing) {
     server.on("GET /raw/systems/slow.json", Reply{.body = UpdateServer::definition("slow"), .pace = 100ms});
     QElapsedTimer held;
     held.start();
+    const qsizetype logged = library.log().size();
     EXPECT_EQ(await(update()).outcome, SystemsUpdateResult::Outcome::failed);
     EXPECT_LT(held.elapsed(), 3000);
+    // The player is told only that the update failed; the log says which file held it up, and how.
+    const QString said = library.log().mid(logged);
+    EXPECT_TRUE(said.contains("slow.json") && said.contains("timed out")) << said.toStdString();
 
     server.on("GET /raw/systems/slow.json", Reply{.delivery = Reply::Delivery::held});
     std::stop_source stop;

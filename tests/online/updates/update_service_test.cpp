@@ -69,6 +69,15 @@ TEST_F(AppUpdate, OffersNothingAfterABadAnswer) {
     EXPECT_EQ(sandbox.log().count("UpdateService: Unexpected error during update check"), 3);
 }
 
+TEST(AppUpdateAsShipped, ChecksNothingWithoutARepositoryAndSaysSoCalmly) {
+    Sandbox sandbox;
+    sandbox.startLog();
+    BuildSettings::reload();
+    EXPECT_FALSE(await(UpdateService::checkForUpdates()));
+    EXPECT_TRUE(sandbox.log().contains("[I]\x1b[0m  UpdateService: No release repository is configured"));
+    EXPECT_FALSE(sandbox.log().contains("[E]"));
+}
+
 TEST_F(AppUpdate, InstallsNothingFromAPackageThatCannotBeTrustedOrUsed) {
     using enum UpdateService::InstallOutcome;
     const QByteArray good = archive({{"lanternbay", "new"}});

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDeadlineTimer>
+
+#include <chrono>
+
+namespace lb::FrameRhythm {
+
+/// Told by the thread that draws each time it is ready for the next frame, and how far apart frames are.
+/// Safe from any thread.
+void noteFrameReady(std::chrono::steady_clock::time_point ready, std::chrono::nanoseconds interval);
+
+/// Until shortly before the UI thread must hand the next frame over. Long work on the UI thread, done
+/// piece by piece, checks it between pieces, so that it fills the time between two frames and makes
+/// none of them late. Without a window it gives `fallback`.
+[[nodiscard]] QDeadlineTimer untilNextFrame(std::chrono::milliseconds fallback);
+
+} // namespace lb::FrameRhythm

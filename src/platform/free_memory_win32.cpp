@@ -1,0 +1,8 @@
+#include "platform/free_memory.h"
+
+namespace lb {
+
+// The Windows heap returns large blocks by itself.
+void giveBackFreedMemory() {}
+
+} // namespace lb
