@@ -39,10 +39,15 @@ void restoreRomLastPlayed(const QString& romPath, const QVariant& stored) {
 }
 
 void updatePlayTime(const QString& romPath, qint64 seconds) {
-    getDatabase().rawUpdate(R"(UPDATE user_roms
-                               SET play_time = IIF(typeof(play_time) = 'integer', play_time, 0) + ?, last_played = ?
-                               WHERE rom_path = ?)",
-                            {seconds, timestampNow(), romPath});
+    constexpr auto kAddTime = R"(UPDATE %1
+                                 SET play_time = IIF(typeof(play_time) = 'integer', play_time, 0) + ?, last_played = ?
+                                 WHERE rom_path = ?)";
+    // Time that waited for a write may find its game gone from the list: then it goes with what is kept of
+    // the game, which gets it back when the game is found again.
+    for (const char* table : {"user_roms", "user_kept_games"}) {
+        if (getDatabase().rawUpdate(QString(kAddTime).arg(table), {seconds, timestampNow(), romPath}) > 0)
+            return;
+    }
 }
 
 void resetRomPlayTime(const QString& systemFolderName, const QString& filename, const QString& romPath) {

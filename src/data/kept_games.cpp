@@ -1,5 +1,9 @@
 #include "data/kept_games.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 #include <array>
 
 namespace lb::KeptGames {
@@ -87,8 +91,8 @@ END;
 
 )sql";
 
-// Each statement finds nothing to do unless something of the game was kept. The first ones take the game's
-// path, system and file name, the others only its path.
+// Each statement finds nothing to do unless something of the game was kept. The first ones take the path
+// that the game was kept under, its system and file name, the others its path and the path it was kept under.
 constexpr std::array kGiveBackByName{
     // Metadata comes back under the name that the file has now, which may differ in case.
     R"sql(
@@ -123,20 +127,20 @@ constexpr std::array kGiveBackByPath{
                 COALESCE(user_roms.title_id, k.title_id), COALESCE(user_roms.title_name, k.title_name),
                 k.description, k.year, k.developer, k.publisher, k.genre, k.players, k.box2d_aspect_ratio,
                 k.created_at
-         FROM user_kept_games k WHERE k.rom_path = ?1)
-    WHERE rom_path = ?1 AND EXISTS (SELECT 1 FROM user_kept_games WHERE rom_path = ?1))sql",
+         FROM user_kept_games k WHERE k.rom_path = ?2)
+    WHERE rom_path = ?1 AND EXISTS (SELECT 1 FROM user_kept_games WHERE rom_path = ?2))sql",
     // An emulator of another system, or one that the catalogue no longer has, would not start the game.
     R"sql(
     UPDATE user_roms
     SET (app_emulator_unique_id, app_emulator_os_id) =
-        (SELECT app_emulator_unique_id, app_emulator_os_id FROM user_kept_games WHERE rom_path = ?1)
+        (SELECT app_emulator_unique_id, app_emulator_os_id FROM user_kept_games WHERE rom_path = ?2)
     WHERE rom_path = ?1
         AND EXISTS (SELECT 1 FROM user_kept_games k
                     JOIN app_emulators e
                         ON e.os_id = k.app_emulator_os_id AND e.unique_identifier = k.app_emulator_unique_id
-                    WHERE k.rom_path = ?1 AND k.app_system_id = user_roms.app_system_id))sql",
+                    WHERE k.rom_path = ?2 AND k.app_system_id = user_roms.app_system_id))sql",
     R"sql(
-    DELETE FROM user_kept_games WHERE rom_path = ?1)sql",
+    DELETE FROM user_kept_games WHERE rom_path = ?2)sql",
 };
 
 } // namespace
@@ -159,11 +163,34 @@ GiveBack::GiveBack(const DatabaseAdapter& db) {
         byPath.push_back(db.prepare(sql));
 }
 
-void GiveBack::run(const QString& romPath, const QString& systemId, const QString& filename) {
+void GiveBack::run(const QString& romPath, const QString& keptPath, const QString& systemId,
+                   const QString& filename) {
     for (Statement& statement : byName)
-        statement.run(romPath, systemId, filename);
+        statement.run(keptPath, systemId, filename);
     for (Statement& statement : byPath)
-        statement.run(romPath);
+        statement.run(romPath, keptPath);
+}
+
+QHash<QString, QString> keptPaths(const DatabaseAdapter& db, const QSet<QString>& returning,
+                                  const QStringList& leaving) {
+    QHash<QString, QString> kept;
+    for (const QString& path : returning)
+        kept.insert(path, path);
+    // SQLite tells apart the cases of letters beyond ASCII, so such a rename is matched here, by the folded
+    // path, among the games that leave in this scan and those that left before.
+    const auto hasCaseBeyondAscii = [](const QString& path) {
+        return std::ranges::any_of(path,
+                                   [](QChar c) { return c.unicode() > 0x7f && c.toLower() != c.toUpper(); });
+    };
+    if (std::ranges::none_of(returning, hasCaseBeyondAscii))
+        return kept;
+    QHash<QString, QString> byFolded;
+    for (const QString& path : leaving + db.prepare("SELECT rom_path FROM user_kept_games").texts())
+        byFolded.insert(path.toCaseFolded(), path);
+    for (auto entry = kept.begin(); entry != kept.end(); ++entry)
+        if (hasCaseBeyondAscii(entry.key()))
+            entry.value() = byFolded.value(entry.key().toCaseFolded(), entry.key());
+    return kept;
 }
 
 void forget(DatabaseAdapter& db, const QString& systemId, const QString& filename, const QString& romPath) {

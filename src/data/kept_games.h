@@ -2,6 +2,9 @@
 
 #include "data/database_adapter.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <vector>
 
 /// What a player made about a game outlives the game's row.
@@ -25,13 +28,21 @@ class GiveBack {
 public:
     explicit GiveBack(const DatabaseAdapter& db);
 
-    /// `romPath` finds what was kept of the game whatever its case, and `filename` its metadata.
-    void run(const QString& romPath, const QString& systemId, const QString& filename);
+    /// `keptPath`, from `keptPaths`, finds what was kept of the game at `romPath`, and `filename` its
+    /// metadata.
+    void run(const QString& romPath, const QString& keptPath, const QString& systemId,
+             const QString& filename);
 
 private:
     std::vector<Statement> byName;
     std::vector<Statement> byPath;
 };
+
+/// The path under which what was kept of each game of `returning` is to be found: its own, or, for a file
+/// renamed in the case of letters that ASCII lacks, the path that it had, among those `leaving` in this scan
+/// and those kept before. A path that differs only in ASCII case finds the game by itself.
+[[nodiscard]] QHash<QString, QString> keptPaths(const DatabaseAdapter& db, const QSet<QString>& returning,
+                                                const QStringList& leaving);
 
 /// Forgets what was kept of a game that the player deleted together with its file. Call it after
 /// deleting the rows, in the same transaction.

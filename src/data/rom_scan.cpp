@@ -42,8 +42,9 @@ struct ScanPlan {
     QList<RomEntry> games;
     /// The stored paths of files that are gone.
     QStringList orphans;
-    /// Found games new to the table, which may get back what was kept of them.
-    QSet<QString> returning;
+    /// Found games new to the table, which may get back what was kept of them, each with the path that
+    /// finds it.
+    QHash<QString, QString> returning;
 };
 
 /// A scan's reading, begun on a worker.
@@ -90,7 +91,7 @@ ScanPlan planScan(DatabaseAdapter& db, const QString& systemId, const RomSearch&
             if (!storedPaths.contains(game.path))
                 returning.insert(game.path);
     }
-    return {games, orphans, returning};
+    return {games, orphans, KeptGames::keptPaths(db, returning, orphans)};
 }
 
 size_t calculateOptimalBatchSize(size_t gameCount) {
@@ -100,7 +101,7 @@ size_t calculateOptimalBatchSize(size_t gameCount) {
 /// Writes the games of one system, one transaction and one statement a batch.
 class RomWriter {
 public:
-    RomWriter(QString systemId, size_t batchSize, QSet<QString> returning)
+    RomWriter(QString systemId, size_t batchSize, QHash<QString, QString> returning)
         : db(SqliteService::getDatabase()), systemId(std::move(systemId)), batchSize(batchSize),
           returning(std::move(returning)) {
         db.execute(kLongJournal);
@@ -118,8 +119,8 @@ public:
                 // Only the game's own row is touched, which the rest of its batch leaves as it is.
                 if (giveBack)
                     for (const RomEntry& game : batch)
-                        if (returning.contains(game.path))
-                            giveBack->run(game.path, systemId, game.filename);
+                        if (const auto kept = returning.constFind(game.path); kept != returning.cend())
+                            giveBack->run(game.path, *kept, systemId, game.filename);
             });
             games = games.subspan(batch.size());
         } while (!games.empty() && !slice.hasExpired());
@@ -148,7 +149,7 @@ private:
     DatabaseAdapter& db;
     const QString systemId;
     const size_t batchSize;
-    const QSet<QString> returning;
+    const QHash<QString, QString> returning;
     std::optional<Statement> fullBatch, lastBatch;
     std::optional<KeptGames::GiveBack> giveBack;
 };

@@ -120,6 +120,27 @@ TEST_F(ComingBack, AFileRenamedInCaseOnlyIsTheSameGame) {
     EXPECT_THAT(texts("SELECT filename FROM user_screenscraper_metadata"), ElementsAre("loved.toy"));
 }
 
+TEST_F(ComingBack, ARenameInTheCaseOfLettersBeyondAsciiIsTheSameGameToo) {
+    for (const auto& [before, after] :
+         {std::pair{"ÉLAN Énorme.toy", "élan énorme.toy"}, std::pair{"ИГРА.toy", "Игра.toy"}}) {
+        SCOPED_TRACE(after);
+        const QString path = addGame("toy", before, {{"is_favorite", 1}, {"play_time", 120}});
+        db().insert("user_screenscraper_metadata",
+                    {{"app_system_id", "toy"}, {"filename", before}, {"real_name", "Named"}});
+        const QString renamed = roms("toy/" + QString(after));
+        QFile::rename(path, renamed);
+        scan();
+        EXPECT_THAT(texts(R"(SELECT filename || ' ' || is_favorite || ' ' || play_time || ' ' || real_name
+                             FROM user_roms LEFT JOIN user_screenscraper_metadata USING (app_system_id, filename)
+                             WHERE filename != 'Loved.toy')"),
+                    ElementsAre(QString(after) + " 1 120 Named"));
+        EXPECT_EQ(count("user_kept_games"), 0);
+        QFile::remove(renamed);
+        scan();
+        db().remove("user_kept_games");
+    }
+}
+
 TEST_F(ComingBack, AGameThatThePlayerDeletesComesBackAsNew) {
     SqliteService::deleteGame("toy", "Loved.toy", game);
     QFile::remove(game);
@@ -147,7 +168,7 @@ TEST_F(ComingBack, AProcessKilledAtAnyStatementOfKeepingOrGivingBackLosesNothing
         if (count("user_roms") == 0) {
             db().insert("user_roms",
                         {{"app_system_id", "toy"}, {"filename", "Loved.toy"}, {"rom_path", game}});
-            KeptGames::GiveBack(db()).run(game, "toy", "Loved.toy");
+            KeptGames::GiveBack(db()).run(game, game, "toy", "Loved.toy");
         }
 
         finished = survivesInChild([&] {

@@ -153,6 +153,23 @@ TEST_F(Playing, TimeThatCannotBeWrittenIsKeptForTheNextWriteOrTheNextStart) {
     EXPECT_EQ(warnings, 2);
 }
 
+TEST_F(Playing, TimeWaitingForAGameThatLeftTheListIsKeptWithTheGame) {
+    launch();
+    Clock::advance(7s);
+    library.refuse("UPDATE ON user_roms");
+    service->endGameSession();
+    library.acceptWrites();
+    // Its folder is taken off the list before the time could be written.
+    library.db().remove("user_roms", "filename = ?", {kFilename});
+
+    service.emplace();
+    service->storeUnsavedPlayTime();
+    EXPECT_EQ(library.db().queryValue("SELECT play_time FROM user_kept_games").toInt(), 7);
+    service.emplace();
+    service->storeUnsavedPlayTime();
+    EXPECT_EQ(library.db().queryValue("SELECT play_time FROM user_kept_games").toInt(), 7);
+}
+
 TEST_F(Playing, QuittingTheApplicationStoresTheTimeAndLeavesTheEmulatorRunning) {
     launch();
     std::ignore = solo.waitForStart();
