@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 #include <link.h>
-#include <malloc.h>
 
 #include <cstring>
 #include <filesystem>
@@ -69,9 +68,6 @@ int run(const lb::host::EngineProject& project) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Two pools of memory for all threads: with one for each, up to eight a core, every worker that once
-    // read a large list would keep that much for itself after the list has closed.
-    mallopt(M_ARENA_MAX, 2);
     try {
         return run({.arguments = commandLineArguments(argc, argv)});
     } catch (const std::exception& error) {
