@@ -1,20 +1,10 @@
 #include "bench/support/frame_log.h"
 
+#include "bench/support/measuring.h"
+
 #include <QQuickWindow>
 
-#include <ctime>
-
 namespace lb::bench {
-namespace {
-
-double processMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-} // namespace
-
 FrameLog::FrameLog(QQuickWindow& window) {
     restart();
     // From the render thread, which may draw while the UI thread waits.
@@ -31,7 +21,7 @@ void FrameLog::restart() {
     const std::scoped_lock lock(guard);
     swapped.clear();
     sinceStart.start();
-    processorAtStart = processMilliseconds();
+    processorAtStart = bench::processorMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 std::vector<double> FrameLog::frames() const {
@@ -40,7 +30,7 @@ std::vector<double> FrameLog::frames() const {
 }
 
 double FrameLog::processorMilliseconds() const {
-    return processMilliseconds() - processorAtStart;
+    return bench::processorMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processorAtStart;
 }
 
 double FrameLog::longestWaitWithin(double span) const {

@@ -17,9 +17,7 @@ namespace lb::bench {
 namespace {
 
 double uiThreadMicroseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e6 + static_cast<double>(time.tv_nsec) / 1e3;
+    return processorMilliseconds(CLOCK_THREAD_CPUTIME_ID) * 1e3;
 }
 
 QQuickItem* routeOf(const Screen* page, QQuickItem* item) {

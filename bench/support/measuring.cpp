@@ -27,6 +27,12 @@ double millisecondsOf(const std::function<void()>& work) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+double processorMilliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 double residentMegabytes(qint64 processId) {
     const QString process = processId ? QString::number(processId) : QString("self");
     const double pages = readFile("/proc/" + process + "/statm").split(' ').value(1).toDouble();

@@ -6,6 +6,7 @@
 
 #include "support/test_support.h"
 
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -18,6 +19,9 @@ constexpr int kRounds = 7;
 [[nodiscard]] double millisecondsOf(const std::function<void()>& work);
 
 [[nodiscard]] double median(std::vector<double> samples);
+
+/// The processor time of a clock such as `CLOCK_THREAD_CPUTIME_ID`, in milliseconds.
+[[nodiscard]] double processorMilliseconds(clockid_t clock);
 
 /// The resident memory of a process, this one unless another is named.
 [[nodiscard]] double residentMegabytes(qint64 processId = 0);
