@@ -12,7 +12,8 @@ namespace {
 bool belongs(const SaveOwner& owner, const QString& label, const QString& relativePath) {
     // RetroArch's folders serve every system, so a memory card there is nobody's in particular.
     const bool servesAllSystems = label == "saves" || label == "states" || label == "system";
-    return owner.owns(relativePath) || (!servesAllSystems && SaveOwner::isSharedCard(relativePath));
+    return owner.owns(relativePath) || owner.ownPaths.contains(label + '/' + relativePath) ||
+           (!servesAllSystems && SaveOwner::isSharedCard(relativePath));
 }
 
 struct FolderContents {
@@ -55,10 +56,15 @@ std::optional<LocalSave> LocalSave::readIfPresent(const QString& path) {
 LocalSaves LocalSaves::find(const SaveSearch& search) {
     LocalSaves found{search.owner};
     found.owner.idMarks = SaveOwner::findIdMarks(search.romPath, search.titleId);
+    const QList<SaveFolder> folders = resolveSaveFolders(search.templates, search.environment);
+    QStringList labels;
+    for (const SaveFolder& folder : folders)
+        labels.append(folder.label);
+    found.owner.ownPaths = SaveOwner::findOwnPaths(search.romPath, search.owner.romName, labels);
 
     // Of the folders with one label, the one in use is the one that the game last saved to.
     QMap<QString, FolderContents> inUse;
-    for (const SaveFolder& folder : resolveSaveFolders(search.templates, search.environment)) {
+    for (const SaveFolder& folder : folders) {
         const FolderContents contents = listSaves(folder, found.owner);
         if (!inUse.contains(folder.label) || contents.lastWritten > inUse[folder.label].lastWritten)
             inUse.insert(folder.label, contents);

@@ -8,9 +8,60 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace lb {
 namespace {
+
+/// The CRC-32 of ZIP and PNG, of the whole file; none when it cannot be read.
+std::optional<quint32> crc32Of(const QString& path) {
+    constexpr qint64 kChunkBytes = 1024 * 1024;
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> entries{};
+        for (quint32 i = 0; i < entries.size(); ++i) {
+            quint32 value = i;
+            for (int bit = 0; bit < 8; ++bit)
+                value = value & 1 ? 0xEDB88320 ^ (value >> 1) : value >> 1;
+            entries[i] = value;
+        }
+        return entries;
+    }();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    quint32 crc = 0xFFFFFFFF;
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(kChunkBytes);
+        if (file.error() != QFile::NoError)
+            return std::nullopt;
+        for (const char byte : chunk)
+            crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
+    }
+    return ~crc;
+}
+
+/// An emulator that names saves in a form of its own, known by the label of the folder it keeps them in.
+struct OwnLayout {
+    const char* label;
+    QString (*pathOf)(const QString& romPath, const QString& romName);
+};
+
+constexpr std::array kOwnLayouts{
+    // A folder for each ROM, named as the ROM without its last extension.
+    OwnLayout{"blastem",
+              [](const QString&, const QString& romName) {
+                  const QString folder = QFileInfo(romName).completeBaseName();
+                  return folder.isEmpty() ? QString() : folder + "/save.sram";
+              }},
+    // The EEPROM is named by the checksum of the ROM file, so a renamed ROM keeps its save.
+    OwnLayout{"eeproms",
+              [](const QString& romPath, const QString&) {
+                  const std::optional<quint32> crc = romPath.isEmpty() ? std::nullopt : crc32Of(romPath);
+                  return crc ? QString::number(*crc, 16).toUpper().rightJustified(8, '0') + ".eeprom"
+                             : QString();
+              }},
+};
 
 bool isPlainRelativePath(const QString& path) {
     return std::ranges::all_of(path.split('/'), isPlainPathComponent);
@@ -105,6 +156,18 @@ QStringList SaveOwner::findIdMarks(const QString& romPath, const QString& titleI
         return marks;
     static const QRegularExpression idInName(R"(\b([0-9A-Fa-f]{16}|[A-Z]{4}-?\d{5})\b)");
     return marksOfId(idInName.match(QFileInfo(romPath).fileName()).captured(1));
+}
+
+QStringList SaveOwner::findOwnPaths(const QString& romPath, const QString& romName,
+                                    const QStringList& labels) {
+    QStringList paths;
+    for (const OwnLayout& layout : kOwnLayouts) {
+        if (!labels.contains(layout.label))
+            continue;
+        if (const QString path = layout.pathOf(romPath, romName); !path.isEmpty())
+            paths.append(layout.label + ('/' + path));
+    }
+    return paths;
 }
 
 } // namespace lb

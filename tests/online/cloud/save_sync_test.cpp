@@ -30,6 +30,7 @@ struct SaveSync : testing::Test, CloudClient {
         machine = name;
         qputenv("HOME", library.path(name).toUtf8());
         qputenv("XDG_CONFIG_HOME", library.path(name + "/.config").toUtf8());
+        qputenv("XDG_DATA_HOME", library.path(name + "/.local/share").toUtf8());
         library.write(name + "/.config/retroarch/retroarch.cfg");
         overrideExecutablePath(library.path(name + "/lanternbay"));
         TestLibrary::reopen();
@@ -386,6 +387,71 @@ TEST_F(SaveSync, AnEmptiedSaveIsRestoredAndOverlappingSyncsMoveItOnce) {
     EXPECT_TRUE(first.isReady());
     EXPECT_EQ(readFile(pathOf(kSave)), "progress");
     EXPECT_EQ(server.requests("GET /api/v1/download").size(), 1);
+}
+
+/// An emulator that names a game's save in a form of its own, and names that look like it but are not.
+struct OwnLayout {
+    const char* system;
+    const char* rom;
+    /// In the home folder.
+    const char* emulatorFolder;
+    /// In that folder.
+    const char* save;
+    const char* cloudPath;
+    QStringList foreign;
+};
+
+void PrintTo(const OwnLayout& layout, std::ostream* out) {
+    *out << layout.system;
+}
+
+struct OwnLayoutSync : SaveSync, testing::WithParamInterface<OwnLayout> {};
+
+// The game's ROM holds "rom", whose CRC-32 is 79520FA1.
+INSTANTIATE_TEST_SUITE_P(
+    Emulators, OwnLayoutSync,
+    testing::Values(
+        OwnLayout{"md",
+                  "Lantern.md",
+                  ".local/share/blastem",
+                  "Lantern/save.sram",
+                  "md/blastem/Lantern/save.sram",
+                  {"md/blastem/Other/save.sram", "md/blastem/save.sram", "md/blastem/Lantern/save.srm",
+                   "md/blastem/Lantern/Lantern/save.sram", "md/blastem/%2e%2e/Lantern/save.sram",
+                   "md/blastem/../blastem/Lantern/save.sram", "md/saves/Lantern/save.sram",
+                   "md/sav/Lantern/save.sram", "genesis/blastem/Lantern/save.sram"}},
+        OwnLayout{"jag",
+                  "Lantern.j64",
+                  ".local/share/virtualjaguar/eeproms",
+                  "79520FA1.eeprom",
+                  "jag/eeproms/79520FA1.eeprom",
+                  {"jag/eeproms/DEADBEEF.eeprom", "jag/eeproms/79520fa1.eeprom", "jag/eeproms/79520FA1.eep",
+                   "jag/eeproms/Lantern/79520FA1.eeprom", "jag/eeproms/%2e%2e/79520FA1.eeprom",
+                   "jag/saves/79520FA1.eeprom", "md/eeproms/79520FA1.eeprom"}}),
+    [](const testing::TestParamInfo<OwnLayout>& info) { return std::string(info.param.system); });
+
+TEST_P(OwnLayoutSync, TheSaveComesDownToTheSamePlaceOnAnotherMachineAndNoOtherNameIsTaken) {
+    const OwnLayout& layout = GetParam();
+    const auto saveOn = [&](const QString& name) {
+        return library.path(name + '/' + layout.emulatorFolder + '/' + layout.save);
+    };
+    const GameModel played = game(layout.system, layout.rom);
+    writeFileAtomically(saveOn("desk"), "progress");
+    EXPECT_EQ(sync(played), upToDate);
+    ASSERT_TRUE(ada.file(layout.cloudPath)) << layout.cloudPath;
+    EXPECT_EQ(ada.file(layout.cloudPath)->contents, "progress");
+    EXPECT_EQ(ada.file(layout.cloudPath)->gameName, layout.rom);
+
+    for (const QString& path : layout.foreign)
+        server.putFile(ada, path, "foreign", layout.rom);
+    useMachine("handheld");
+    // The emulator is there, though it has saved nothing yet.
+    createFolder(library.path(QString("handheld/") + layout.emulatorFolder));
+    library.write("handheld/.config/retroarch/saves/keep");
+    EXPECT_EQ(sync(game(layout.system, layout.rom)), upToDate);
+    EXPECT_EQ(readFile(saveOn("handheld")), "progress");
+    EXPECT_EQ(server.requests("GET /api/v1/download").size(), 1);
+    EXPECT_THAT(contentsBelow(library.path("handheld")), testing::Not(testing::Contains("foreign")));
 }
 
 } // namespace
