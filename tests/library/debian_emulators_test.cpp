@@ -9,6 +9,8 @@
 #include "input/input_layer.h"
 #include "library/game_service.h"
 #include "library/providing_packages.h"
+#include "library/retroarch_config_service.h"
+#include "online/cloud/save_search.h"
 #include "platform/processes.h"
 #include "support/stub_emulator.h"
 #include "support/test_library.h"
@@ -62,6 +64,16 @@ QByteArray megaDriveImage() {
         big<quint32>(0) + big<quint32>(0x7ff) + big<quint32>(0xff0000) + big<quint32>(0xffffff));
     put(image, 0x1f0, "JUE");
     return put(image, 0x200, QByteArray::fromHex("60fe")); // BRA.S to itself
+}
+
+/// Declares battery memory at the odd bytes of $200000 to $203FFF, and writes "BL" to it at once.
+QByteArray megaDriveSavingImage() {
+    QByteArray image = megaDriveImage();
+    put(image, 0x1b0, "RA\xf8\x20" + big<quint32>(0x200001) + big<quint32>(0x203fff));
+    return put(image, 0x200,
+               QByteArray::fromHex("13fc004200200001" // MOVE.B #'B', $200001
+                                   "13fc004c00200003" // MOVE.B #'L', $200003
+                                   "60fe"));          // BRA.S to itself
 }
 
 /// `region` is the high nibble of the header's last byte: 4 for the Master System, 7 for the Game Gear.
@@ -240,6 +252,17 @@ struct DebianEmulators : testing::TestWithParam<DebianGame> {
         return GameService::getGameDetails(system, game.file).value();
     }
 
+    /// Launches the game as the player does, waiting on the clock as a launch that goes wrong does.
+    testing::AssertionResult launched(const SystemModel& system, const GameModel& game) {
+        QCoro::Task<GameLaunchResult> launching = service.launchGame(&caller, system, game);
+        if (!advanceUntil([&] { return launching.isReady(); }, 100ms, 60s))
+            return testing::AssertionFailure() << "the launch did not end";
+        const GameLaunchResult result = await(std::move(launching));
+        if (!result.success)
+            return testing::AssertionFailure() << result.title << ": " << result.message;
+        return testing::AssertionSuccess();
+    }
+
     VirtualDisplay display;
     TestLibrary library;
     FrozenClock frozen;
@@ -285,6 +308,72 @@ TEST_F(DebianEmulators, DosBoxRunsTheProgramItIsGivenAndEndsWithIt) {
     const GameLaunchResult result = await(std::move(launching));
     ASSERT_TRUE(result.success) << result.title << ": " << result.message;
     EXPECT_TRUE(waitUntil([&] { return processesWith(romPath).isEmpty(); }, 30s)) << library.log();
+    service.endGameSession();
+}
+
+/// What the cloud finds of the game's saves, in the folders that its definition names.
+QStringList savesOf(const SystemModel& system, const GameModel& game) {
+    const RetroArchConfigService retroArch;
+    const LocalSaves saves = LocalSaves::find(prepareSaveSearch(game, system, OperatingSystem::Linux));
+    QStringList paths;
+    for (const QString& name : saves.files.keys())
+        paths.append(saves.pathOf(name));
+    return paths;
+}
+
+/// Dates the file two days back. A file system that records reads lazily, as most do, records the next one
+/// then, since the last is older than the file's last change.
+void markUnread(const QString& path) {
+    QFile file(path);
+    const QDateTime longAgo = QDateTime::currentDateTime().addDays(-2);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(longAgo, QFile::FileModificationTime));
+    ASSERT_TRUE(file.setFileTime(longAgo, QFile::FileAccessTime));
+}
+
+bool wasRead(const QString& path) {
+    return QFileInfo(path).lastRead() > QDateTime::currentDateTime().addDays(-1);
+}
+
+// BlastEm keeps battery memory in a folder named after the ROM, and writes it as it closes.
+TEST_F(DebianEmulators, BlastEmWritesItsSaveWhereTheCloudLooksForIt) {
+    // On a virtual display vsync cannot be turned off, and BlastEm stops at a notice that says so.
+    library.write("home/.config/blastem/blastem.cfg", "video {\n\tvsync on\n}\n");
+    const SystemModel system = SqliteService::getSystemByFolderName("md");
+    const GameModel scanned = scannedGame({"md", "Lantern.md", megaDriveSavingImage});
+
+    ASSERT_TRUE(launched(system, scanned));
+    ASSERT_TRUE(waitUntil(showsAWindow, 30s)) << library.log();
+    EXPECT_FALSE(waitUntil([&] { return processesWith(romPath).isEmpty(); }, 2s)) << library.log();
+    // As the player closes it.
+    for (const pid_t pid : processesWith(romPath))
+        ::kill(pid, SIGTERM);
+    ASSERT_TRUE(waitUntil([&] { return processesWith(romPath).isEmpty(); }, 30s));
+
+    const QStringList saves = savesOf(system, scanned);
+    ASSERT_THAT(saves, testing::ElementsAre(library.path("home/.local/share/blastem/Lantern/save.sram")));
+    EXPECT_TRUE(readFile(saves.first()).startsWith("BL"));
+    service.endGameSession();
+}
+
+// Virtual Jaguar names a cartridge's EEPROM by the CRC-32 of the ROM file, and writes one only when a game
+// saves; it reads it as the game starts.
+TEST_F(DebianEmulators, VirtualJaguarReadsTheSaveWhereTheCloudLooksForIt) {
+    const SystemModel system = SqliteService::getSystemByFolderName("jag");
+    const GameModel scanned = scannedGame({"jag", "Lantern.j64", jaguarImage});
+    // As the cloud puts it in place. 0E1A7AD2 is the CRC-32 of the image.
+    const QString eeprom =
+        library.write("home/.local/share/virtualjaguar/eeproms/0E1A7AD2.eeprom", QByteArray(128, '\xff'));
+    ASSERT_THAT(savesOf(system, scanned), testing::ElementsAre(eeprom));
+    const QString probe = library.write("probe");
+    markUnread(probe);
+    (void)readFile(probe);
+    if (!wasRead(probe))
+        GTEST_SKIP() << "this file system does not record reads";
+    markUnread(eeprom);
+
+    ASSERT_TRUE(launched(system, scanned));
+    EXPECT_TRUE(waitUntil([&] { return wasRead(eeprom); }, 30s)) << library.log();
     service.endGameSession();
 }
 
