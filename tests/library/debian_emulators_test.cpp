@@ -163,6 +163,25 @@ QByteArray jaguarImage() {
     return put(image, 0x2000, QByteArray::fromHex("60fe"));              // BRA.S to itself
 }
 
+/// Writes "BL" to the first word of the cartridge's EEPROM at once: a command that allows writing, then the
+/// write, each sent a bit at a time between strobes of the chip select.
+QByteArray jaguarSavingImage() {
+    const QByteArray select = QByteArray::fromHex("4a7900f15000"); // TST.W $F15000
+    const auto bits = [](quint16 value, int count) {
+        QByteArray code;
+        for (int bit = count - 1; bit >= 0; --bit) {
+            code += QByteArray::fromHex("33fc") + big<quint16>(value >> bit & 1) +
+                    QByteArray::fromHex("00f14800");
+            code += QByteArray::fromHex("4a7900f14800"); // TST.W $F14800, the clock
+        }
+        return code;
+    };
+    QByteArray image = jaguarImage();
+    const QByteArray enable = bits(0b1'00'110000, 9);
+    const QByteArray write = bits(0b1'01'000000, 9) + bits(0x424c, 16);
+    return put(image, 0x2000, select + enable + select + write + select + QByteArray::fromHex("60fe"));
+}
+
 /// A 48K snapshot whose program counter points at a jump to itself.
 QByteArray spectrumSnapshot() {
     QByteArray header(30, '\0');
@@ -321,20 +340,6 @@ QStringList savesOf(const SystemModel& system, const GameModel& game) {
     return paths;
 }
 
-/// Dates the file two days back. A file system that records reads lazily, as most do, records the next one
-/// then, since the last is older than the file's last change.
-void markUnread(const QString& path) {
-    QFile file(path);
-    const QDateTime longAgo = QDateTime::currentDateTime().addDays(-2);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(longAgo, QFile::FileModificationTime));
-    ASSERT_TRUE(file.setFileTime(longAgo, QFile::FileAccessTime));
-}
-
-bool wasRead(const QString& path) {
-    return QFileInfo(path).lastRead() > QDateTime::currentDateTime().addDays(-1);
-}
-
 // BlastEm keeps battery memory in a folder named after the ROM, and writes it as it closes.
 TEST_F(DebianEmulators, BlastEmWritesItsSaveWhereTheCloudLooksForIt) {
     // On a virtual display vsync cannot be turned off, and BlastEm stops at a notice that says so.
@@ -356,24 +361,21 @@ TEST_F(DebianEmulators, BlastEmWritesItsSaveWhereTheCloudLooksForIt) {
     service.endGameSession();
 }
 
-// Virtual Jaguar names a cartridge's EEPROM by the CRC-32 of the ROM file, and writes one only when a game
-// saves; it reads it as the game starts.
-TEST_F(DebianEmulators, VirtualJaguarReadsTheSaveWhereTheCloudLooksForIt) {
+// Virtual Jaguar names a cartridge's EEPROM by the CRC-32 of the ROM file, and writes it when the game does.
+TEST_F(DebianEmulators, VirtualJaguarWritesItsSaveWhereTheCloudLooksForIt) {
+    // It never makes the folder: without one, it saves nothing.
+    const QDir folder(library.path("home/.local/share/virtualjaguar/eeproms"));
+    createFolder(folder.path());
     const SystemModel system = SqliteService::getSystemByFolderName("jag");
-    const GameModel scanned = scannedGame({"jag", "Lantern.j64", jaguarImage});
-    // As the cloud puts it in place. 0E1A7AD2 is the CRC-32 of the image.
-    const QString eeprom =
-        library.write("home/.local/share/virtualjaguar/eeproms/0E1A7AD2.eeprom", QByteArray(128, '\xff'));
-    ASSERT_THAT(savesOf(system, scanned), testing::ElementsAre(eeprom));
-    const QString probe = library.write("probe");
-    markUnread(probe);
-    (void)readFile(probe);
-    if (!wasRead(probe))
-        GTEST_SKIP() << "this file system does not record reads";
-    markUnread(eeprom);
+    const GameModel scanned = scannedGame({"jag", "Lantern.j64", jaguarSavingImage});
 
     ASSERT_TRUE(launched(system, scanned));
-    EXPECT_TRUE(waitUntil([&] { return wasRead(eeprom); }, 30s)) << library.log();
+    const auto written = [&] { return folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot); };
+    ASSERT_TRUE(waitUntil([&] { return !written().isEmpty() && written().first().size() > 0; }, 30s))
+        << library.log();
+    ASSERT_EQ(written().size(), 1);
+    EXPECT_THAT(savesOf(system, scanned), testing::ElementsAre(written().first().filePath()));
+    EXPECT_TRUE(readFile(written().first().filePath()).startsWith("BL"));
     service.endGameSession();
 }
 
