@@ -1,10 +1,13 @@
 #include "online/cloud/save_owner.h"
 
+#include "base/error.h"
 #include "base/files.h"
+#include "platform/archive_reader.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <algorithm>
@@ -41,6 +44,28 @@ std::optional<quint32> crc32Of(const QString& path) {
     return ~crc;
 }
 
+/// Virtual Jaguar plays a ZIP file's first file of a Jaguar kind, and names the save after that file.
+std::optional<quint32> crc32OfJaguarGame(const QString& romPath) {
+    constexpr qint64 kLargestGame = 64 * 1024 * 1024;
+    static const QStringList kinds{"j64", "jag", "rom", "abs", "cof", "bin"};
+    if (!romPath.endsWith(".zip", Qt::CaseInsensitive))
+        return crc32Of(romPath);
+    try {
+        ArchiveReader archive(romPath);
+        while (const std::optional<ArchiveEntry> entry = archive.next()) {
+            if (entry->kind != ArchiveEntry::Kind::file ||
+                !kinds.contains(QFileInfo(entry->name).suffix(), Qt::CaseInsensitive))
+                continue;
+            const QTemporaryDir folder;
+            archive.extractTo(folder.filePath("game"), kLargestGame);
+            return crc32Of(folder.filePath("game"));
+        }
+    } catch (const Error&) {
+        // A damaged archive holds no game that the emulator could play.
+    }
+    return std::nullopt;
+}
+
 /// An emulator that names saves in a form of its own, known by the label of the folder it keeps them in.
 struct OwnLayout {
     const char* label;
@@ -54,10 +79,11 @@ constexpr std::array kOwnLayouts{
                   const QString folder = QFileInfo(romName).completeBaseName();
                   return folder.isEmpty() ? QString() : folder + "/save.sram";
               }},
-    // The EEPROM is named by the checksum of the ROM file, so a renamed ROM keeps its save.
+    // The EEPROM is named by the checksum of the game's file, so a renamed ROM keeps its save.
     OwnLayout{"eeproms",
               [](const QString& romPath, const QString&) {
-                  const std::optional<quint32> crc = romPath.isEmpty() ? std::nullopt : crc32Of(romPath);
+                  const std::optional<quint32> crc =
+                      romPath.isEmpty() ? std::nullopt : crc32OfJaguarGame(romPath);
                   return crc ? QString::number(*crc, 16).toUpper().rightJustified(8, '0') + ".eeprom"
                              : QString();
               }},

@@ -5,6 +5,7 @@
 #include "online/cloud/cloud_client.h"
 #include "online/cloud/save_transfer.h"
 #include "platform/operating_system.h"
+#include "support/archive_files.h"
 #include "support/test_library.h"
 
 #include <QDirIterator>
@@ -393,6 +394,8 @@ TEST_F(SaveSync, AnEmptiedSaveIsRestoredAndOverlappingSyncsMoveItOnce) {
 struct OwnLayout {
     const char* system;
     const char* rom;
+    /// Writes the ROM file at the path, when it holds more than "rom".
+    void (*writeRom)(const QString& path);
     /// In the home folder.
     const char* emulatorFolder;
     /// In that folder.
@@ -407,35 +410,49 @@ void PrintTo(const OwnLayout& layout, std::ostream* out) {
 
 struct OwnLayoutSync : SaveSync, testing::WithParamInterface<OwnLayout> {};
 
-// The game's ROM holds "rom", whose CRC-32 is 79520FA1.
+void writeZippedGame(const QString& path) {
+    writeArchive(path, {{"readme.txt", "not the game"}, {"Lantern.j64", "rom"}});
+}
+
+// "rom", the game, has the CRC-32 79520FA1.
+const QStringList kForeignEeproms{"jag/eeproms/DEADBEEF.eeprom",        "jag/eeproms/79520fa1.eeprom",
+                                  "jag/eeproms/79520FA1.eep",           "jag/eeproms/Lantern/79520FA1.eeprom",
+                                  "jag/eeproms/%2e%2e/79520FA1.eeprom", "jag/saves/79520FA1.eeprom",
+                                  "md/eeproms/79520FA1.eeprom"};
+
 INSTANTIATE_TEST_SUITE_P(
     Emulators, OwnLayoutSync,
-    testing::Values(
-        OwnLayout{"md",
-                  "Lantern.md",
-                  ".local/share/blastem",
-                  "Lantern/save.sram",
-                  "md/blastem/Lantern/save.sram",
-                  {"md/blastem/Other/save.sram", "md/blastem/save.sram", "md/blastem/Lantern/save.srm",
-                   "md/blastem/Lantern/Lantern/save.sram", "md/blastem/%2e%2e/Lantern/save.sram",
-                   "md/blastem/../blastem/Lantern/save.sram", "md/saves/Lantern/save.sram",
-                   "md/sav/Lantern/save.sram", "genesis/blastem/Lantern/save.sram"}},
-        OwnLayout{"jag",
-                  "Lantern.j64",
-                  ".local/share/virtualjaguar/eeproms",
-                  "79520FA1.eeprom",
-                  "jag/eeproms/79520FA1.eeprom",
-                  {"jag/eeproms/DEADBEEF.eeprom", "jag/eeproms/79520fa1.eeprom", "jag/eeproms/79520FA1.eep",
-                   "jag/eeproms/Lantern/79520FA1.eeprom", "jag/eeproms/%2e%2e/79520FA1.eeprom",
-                   "jag/saves/79520FA1.eeprom", "md/eeproms/79520FA1.eeprom"}}),
-    [](const testing::TestParamInfo<OwnLayout>& info) { return std::string(info.param.system); });
+    testing::Values(OwnLayout{"md",
+                              "Lantern.md",
+                              nullptr,
+                              ".local/share/blastem",
+                              "Lantern/save.sram",
+                              "md/blastem/Lantern/save.sram",
+                              {"md/blastem/Other/save.sram", "md/blastem/save.sram",
+                               "md/blastem/Lantern/save.srm", "md/blastem/Lantern/Lantern/save.sram",
+                               "md/blastem/%2e%2e/Lantern/save.sram",
+                               "md/blastem/../blastem/Lantern/save.sram", "md/saves/Lantern/save.sram",
+                               "md/sav/Lantern/save.sram", "genesis/blastem/Lantern/save.sram"}},
+                    OwnLayout{"jag", "Lantern.j64", nullptr, ".local/share/virtualjaguar/eeproms",
+                              "79520FA1.eeprom", "jag/eeproms/79520FA1.eeprom", kForeignEeproms},
+                    OwnLayout{"jag", "Lantern.zip", writeZippedGame, ".local/share/virtualjaguar/eeproms",
+                              "79520FA1.eeprom", "jag/eeproms/79520FA1.eeprom", kForeignEeproms}),
+    [](const testing::TestParamInfo<OwnLayout>& info) {
+        return std::string(info.param.system) + (info.param.writeRom ? "_zipped" : "");
+    });
 
 TEST_P(OwnLayoutSync, TheSaveComesDownToTheSamePlaceOnAnotherMachineAndNoOtherNameIsTaken) {
     const OwnLayout& layout = GetParam();
     const auto saveOn = [&](const QString& name) {
         return library.path(name + '/' + layout.emulatorFolder + '/' + layout.save);
     };
-    const GameModel played = game(layout.system, layout.rom);
+    const auto addGame = [&] {
+        const GameModel added = game(layout.system, layout.rom);
+        if (layout.writeRom)
+            layout.writeRom(added.romPath);
+        return added;
+    };
+    const GameModel played = addGame();
     writeFileAtomically(saveOn("desk"), "progress");
     EXPECT_EQ(sync(played), upToDate);
     ASSERT_TRUE(ada.file(layout.cloudPath)) << layout.cloudPath;
@@ -448,7 +465,7 @@ TEST_P(OwnLayoutSync, TheSaveComesDownToTheSamePlaceOnAnotherMachineAndNoOtherNa
     // The emulator is there, though it has saved nothing yet.
     createFolder(library.path(QString("handheld/") + layout.emulatorFolder));
     library.write("handheld/.config/retroarch/saves/keep");
-    EXPECT_EQ(sync(game(layout.system, layout.rom)), upToDate);
+    EXPECT_EQ(sync(addGame()), upToDate);
     EXPECT_EQ(readFile(saveOn("handheld")), "progress");
     EXPECT_EQ(server.requests("GET /api/v1/download").size(), 1);
     EXPECT_THAT(contentsBelow(library.path("handheld")), testing::Not(testing::Contains("foreign")));
