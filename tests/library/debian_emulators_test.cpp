@@ -254,6 +254,8 @@ bool showsAWindow() {
 struct DebianEmulators : testing::TestWithParam<DebianGame> {
     DebianEmulators() {
         library.write("home/.config/retroarch/retroarch.cfg", "audio_driver = null\n");
+        // On a virtual display vsync cannot be turned off, and BlastEm stops at a notice that says so.
+        library.write("home/.config/blastem/blastem.cfg", "video {\n\tvsync on\n}\n");
         library.startLog();
     }
 
@@ -342,8 +344,6 @@ QStringList savesOf(const SystemModel& system, const GameModel& game) {
 
 // BlastEm keeps battery memory in a folder named after the ROM, and writes it as it closes.
 TEST_F(DebianEmulators, BlastEmWritesItsSaveWhereTheCloudLooksForIt) {
-    // On a virtual display vsync cannot be turned off, and BlastEm stops at a notice that says so.
-    library.write("home/.config/blastem/blastem.cfg", "video {\n\tvsync on\n}\n");
     const SystemModel system = SqliteService::getSystemByFolderName("md");
     const GameModel scanned = scannedGame({"md", "Lantern.md", megaDriveSavingImage});
 
