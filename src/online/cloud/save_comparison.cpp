@@ -24,7 +24,7 @@ QList<SavePair> pairSaves(const LocalSaves& local, const QList<LuxSyncFile>& clo
         const QString name = file.filePath.mid(prefix.size());
         if (const QString path = local.pathOf(name); !path.isEmpty())
             pairs.insert(name, {file.filePath, path, pairs.value(name).local, file});
-        else if (local.owner.owns(name.section('/', -1)))
+        else if (local.owner.mentions(name))
             LoggerService::w("Ignored the cloud's " + file.filePath +
                              ": the game's emulator keeps no saves in that place");
     }

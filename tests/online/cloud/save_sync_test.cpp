@@ -269,6 +269,26 @@ TEST_F(SaveSync, HostileNamesWriteNothing) {
     EXPECT_TRUE(library.log().contains("Ignored the cloud's nes/saves/%2e%2e/Quest.srm"));
 }
 
+TEST_F(SaveSync, ASaveFiledUnderTheGamesIdIsTakenOnlyWhereItsEmulatorKeepsIt) {
+    library.startLog();
+    library.write("desk/.config/ppsspp/PSP/SAVEDATA/.keep");
+    const GameModel psp = game("psp", "Quest [ULUS10041].iso");
+    const QStringList taken{"psp/savedata/ULUS10041DATA00/DATA.BIN",
+                            "psp/saves/PSP/SAVEDATA/ULUS10041DATA01/DATA.BIN"};
+    const QStringList refused{
+        "psp/savedata/x/ULUS10041DATA00/DATA.BIN", "psp/savedata/%2e%2e/ULUS10041DATA00/DATA.BIN",
+        "psp/savedata/PSP/SAVEDATA/ULUS10041DATA00/DATA.BIN", "psp/saves/ULUS10041DATA00/DATA.BIN",
+        "psp/saves/x/PSP/SAVEDATA/ULUS10041/DATA.BIN"};
+    for (const QString& path : taken + refused)
+        server.putFile(ada, path, path.toUtf8(), psp.romname);
+    EXPECT_EQ(sync(psp), upToDate);
+    EXPECT_EQ(readFile(library.path("desk/.config/ppsspp/PSP/SAVEDATA/ULUS10041DATA00/DATA.BIN")), taken[0]);
+    EXPECT_EQ(readFile(pathOf("saves/PSP/SAVEDATA/ULUS10041DATA01/DATA.BIN")), taken[1]);
+    EXPECT_EQ(server.requests("GET /api/v1/download").size(), taken.size());
+    for (const QString& path : refused)
+        EXPECT_TRUE(library.log().contains("Ignored the cloud's " + path)) << path;
+}
+
 TEST_F(SaveSync, NothingMovesWhileASwitchIsOffOrNobodyIsSignedIn) {
     play("ours");
     const GameModel staleRecord = game();
