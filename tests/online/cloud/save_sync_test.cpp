@@ -153,7 +153,7 @@ TEST_F(SaveSync, WhenBothChangedTheNewerWinsAndTheOtherIsKept) {
     EXPECT_THAT(conflicts(), ElementsAre("handheld, later"));
 }
 
-TEST_F(SaveSync, AMachineKeepsTheVersionsThatItMadeAndTheOneThatFindsTwoSaysSoOnce) {
+TEST_F(SaveSync, AMachineKeepsTheVersionsThatItMadeAndBothMachinesAreToldOnceOfTwoVersions) {
     QList<GameSyncState> told;
     provider.setOtherVersionNotice([&told](const GameSyncState& state) { told.append(state); });
     play("start", 60);
@@ -169,13 +169,23 @@ TEST_F(SaveSync, AMachineKeepsTheVersionsThatItMadeAndTheOneThatFindsTwoSaysSoOn
     EXPECT_EQ(sync(), upToDate);
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told[0].romname, "Quest.nes");
+    EXPECT_EQ(told[0].otherVersionDevice, "");
     EXPECT_EQ(readFile(told[0].otherVersionFolder + '/' + kCloudSave), "handheld's");
     EXPECT_EQ(adapter.getGameSyncState("Quest.nes")->otherVersionFolder, told[0].otherVersionFolder);
 
-    // The handheld cannot tell that the desk's did not follow its own, and takes it; later downloads keep
-    // what it had made.
+    // Only the machine whose version lost hears of it from the other.
+    useMachine("laptop");
+    sync();
+    EXPECT_EQ(told.size(), 1);
     useMachine("handheld");
     sync();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[1].romname, "Quest.nes");
+    EXPECT_EQ(told[1].otherVersionFolder, told[0].otherVersionFolder);
+    EXPECT_FALSE(told[1].otherVersionDevice.isEmpty());
+    EXPECT_EQ(readFile(pathOf(kSave)), "desk's, newer");
+
+    // Later downloads keep what the handheld had made, and tell nothing more.
     useMachine("desk");
     play("desk's, later", 30);
     sync();
@@ -183,7 +193,41 @@ TEST_F(SaveSync, AMachineKeepsTheVersionsThatItMadeAndTheOneThatFindsTwoSaysSoOn
     sync();
     EXPECT_EQ(readFile(pathOf(kSave)), "desk's, later");
     EXPECT_THAT(replaced(), ElementsAre("handheld's", "desk's, newer"));
-    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(told.size(), 2);
+}
+
+TEST_F(SaveSync, AKeptVersionIsRememberedUntilSeenOrRemoved) {
+    const auto otherVersion = [&] {
+        sync();
+        return adapter.getGameSyncState("Quest.nes")->otherVersionFolder;
+    };
+    const auto forget = [&] {
+        auth.logout();
+        signIn(ada);
+        TestLibrary::reopen();
+    };
+    play("ours", 60);
+    sync();
+    server.putFile(ada, kCloudSave, "theirs");
+    play("ours, later", 30);
+    const QString kept = otherVersion();
+    ASSERT_EQ(readFile(kept + '/' + kCloudSave), "ours, later");
+
+    forget();
+    EXPECT_EQ(otherVersion(), kept);
+    provider.markOtherVersionSeen("nes", "Quest.nes");
+    EXPECT_EQ(otherVersion(), kept);
+    forget();
+    EXPECT_EQ(otherVersion(), "");
+
+    server.putFile(ada, kCloudSave, "theirs, later");
+    play("ours, latest", 10);
+    const QString second = otherVersion();
+    ASSERT_EQ(readFile(second + '/' + kCloudSave), "ours, latest");
+    forget();
+    QDir(second).removeRecursively();
+    EXPECT_EQ(otherVersion(), "");
+    EXPECT_EQ(TestLibrary::count("user_save_conflicts"), 0);
 }
 
 TEST_F(SaveSync, ReplacedVersionsAreKeptWithinTheirBounds) {
