@@ -78,8 +78,10 @@ void LuxSyncProvider::setGameState(const GameModel& game, GameSyncStatus status)
 
 void LuxSyncProvider::markOtherVersionSeen(const QString& systemFolder, const QString& romname) {
     // Still shown for the rest of the run.
-    if (otherVersions.contains(romname))
+    if (otherVersions.contains(romname) && !seenOnTheCard.contains(romname)) {
         SqliteService::forgetUnseenConflict(systemFolder, romname);
+        seenOnTheCard.insert(romname);
+    }
 }
 
 void LuxSyncProvider::recallOtherVersion(const QString& systemFolder, const QString& romname) {
@@ -102,6 +104,7 @@ void LuxSyncProvider::keepOtherVersion(const QString& systemFolder, const QStrin
                                        const OtherVersion& version) {
     otherVersions.insert(romname, version);
     untold.insert(romname);
+    seenOnTheCard.remove(romname);
     SqliteService::saveUnseenConflict({systemFolder, romname, version.folder, version.device});
 }
 

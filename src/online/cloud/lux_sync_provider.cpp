@@ -30,6 +30,7 @@ void LuxSyncProvider::followAccount() {
         gameStates.clear();
         otherVersions.clear();
         untold.clear();
+        seenOnTheCard.clear();
         errorMessage.clear();
     }
     notifyListeners();

@@ -93,6 +93,7 @@ private:
     QHash<QString, OtherVersion> otherVersions;
     /// Games whose player has not been told yet of the version that was kept.
     QSet<QString> untold;
+    QSet<QString> seenOnTheCard;
     QString errorMessage;
     QFuture<void> lastQueuedSync;
 };
