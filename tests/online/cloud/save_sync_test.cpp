@@ -172,6 +172,11 @@ TEST_F(SaveSync, AMachineKeepsTheVersionsThatItMadeAndBothMachinesAreToldOnceOfT
     EXPECT_EQ(told[0].otherVersionDevice, "");
     EXPECT_EQ(readFile(told[0].otherVersionFolder + '/' + kCloudSave), "handheld's");
     EXPECT_EQ(adapter.getGameSyncState("Quest.nes")->otherVersionFolder, told[0].otherVersionFolder);
+    // The notice for the handheld is no save of the player's.
+    EXPECT_EQ(ada.files.size(), 2);
+    ASSERT_TRUE(await(provider.loadOnlineFiles()));
+    ASSERT_EQ(provider.onlineFiles().size(), 1);
+    EXPECT_EQ(provider.onlineFiles()[0].filePath, kCloudSave);
 
     // Only the machine whose version lost hears of it from the other.
     useMachine("laptop");
