@@ -15,14 +15,14 @@ QByteArray imageWith(std::initializer_list<std::pair<int, QByteArray>> pieces) {
 
 TEST(SaveOwner, KnowsSavesByTheGamesName) {
     const SaveOwner owner{.romName = "Quest v1.0.cue", .sortingFolders = {"beetlepsx", "europe"}};
-    for (const char* path :
-         {"Quest v1.0.srm", "Beetle PSX/Quest v1.0.1.mcr", "Quest v1.0_1.mcd", "Quest v1.0.state.auto",
-          "Quest v1.0.state12", "Quest v1.0.cue.nvmem", "Beetle PSX/Europe/Quest v1.0.srm"})
+    for (const char* path : {"Quest v1.0.srm", "Beetle PSX/Quest v1.0.1.mcr", "Quest v1.0_1.mcd",
+                             "Quest v1.0.state.auto", "Quest v1.0.state12", "Quest v1.0.cue.nvmem",
+                             "Beetle PSX/Europe/Quest v1.0.srm", "Quest v1.0_flash.dat"})
         EXPECT_TRUE(owner.owns(path)) << path;
     // Folders that no emulator of the game sorts saves into, such as an encoded "..", are no save of it.
-    for (const char* path :
-         {"Quest v1.0.cue", "Quest v1.0.bin", "Quest v1.0.1.srm", "Quest v1.0_2.srm", "Quest v1.srm",
-          "Quest v1.0.state.png", "Gambatte/Quest v1.0.srm", "%2e%2e/Quest v1.0.srm", "-/Quest v1.0.srm"})
+    for (const char* path : {"Quest v1.0.cue", "Quest v1.0.bin", "Quest v1.0.1.srm", "Quest v1.0_2.srm",
+                             "Quest v1.srm", "Quest v1.0.state.png", "Quest v1_flash.dat",
+                             "Gambatte/Quest v1.0.srm", "%2e%2e/Quest v1.0.srm", "-/Quest v1.0.srm"})
         EXPECT_FALSE(owner.owns(path)) << path;
 }
 
