@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -242,7 +243,7 @@ struct DebianLibrary {
         const ScanRequest request{system,
                                   await(SqliteDatabaseService::getExistingSubdirectories({library.roms()}))};
         EXPECT_EQ(await(SqliteDatabaseService::scanSystemRoms(request)).added, 1);
-        return GameService::getGameDetails(system, game.file).value();
+        return GameService::getGameDetails(system, QFileInfo(romPath).fileName()).value();
     }
 
     VirtualDisplay display;
@@ -452,6 +453,67 @@ INSTANTIATE_TEST_SUITE_P(Debian, DebianEmulatorSaves, testing::ValuesIn(kSaves),
                          [](const testing::TestParamInfo<EmulatorSave>& info) {
                              return "system_" + std::string(info.param.game.system);
                          });
+
+/// Text in the files of an AGI game is hidden under this key.
+QByteArray agiEncrypted(const QByteArray& text) {
+    const QByteArray key = "Avis Durgan";
+    QByteArray hidden = text;
+    for (qsizetype index = 0; index < hidden.size(); ++index)
+        hidden[index] = char(hidden[index] ^ key[index % key.size()]);
+    return hidden;
+}
+
+/// The files of an AGI game, with the ones of no use left empty. Its first logic names a description with
+/// set.simple, so that save.game saves under it without asking, and does so once.
+QList<std::pair<QString, QByteArray>> agiGame() {
+    const QByteArray code = QByteArray::fromHex("78"             // accept.input
+                                                "fffd07c8ff0800" // if (!isset(f200)) {
+                                                "0cc8"           // set(f200)
+                                                "720001"         // set.string(s0, m1)
+                                                "aa00"           // set.simple(s0)
+                                                "7d"             // save.game }
+                                                "00");           // return
+    const QByteArray text = QByteArrayLiteral("Lantern\0");
+    const QByteArray messages = '\x01' + little<quint16>(quint16(text.size() + 2)) + little<quint16>(4) +
+                                agiEncrypted(text + QByteArray(2, '\0'));
+    const QByteArray logic = little<quint16>(quint16(code.size())) + code + messages;
+    const QByteArray missing = QByteArray::fromHex("ffffff");
+    return {{"LOGDIR", QByteArray(3, '\0')},
+            {"PICDIR", missing},
+            {"VIEWDIR", missing},
+            {"SNDDIR", missing},
+            {"VOL.0", QByteArray::fromHex("123400") + little<quint16>(quint16(logic.size())) + logic},
+            {"WORDS.TOK", QByteArray(52, '\0')},
+            {"OBJECT", agiEncrypted(QByteArray::fromHex("0300100000003f00"))}};
+}
+
+// ScummVM saves under the id of the game it detects, "agi-fanmade" for every AGI game that it does not
+// know, and a number: nothing of the name of the file in the library.
+TEST_F(DebianEmulators, ScummVmSavesInTheFolderOfTheDefinition) {
+    for (const auto& [name, contents] : agiGame())
+        library.writeRom("scummvm/Lantern/" + name, contents);
+    const SystemModel system = SqliteService::getSystemByFolderName("scummvm");
+    const GameModel scanned =
+        scannedGame({"scummvm", "Lantern/Lantern.scummvm", [] { return QByteArray(); }});
+    const QString folder = QFileInfo(romPath).path();
+    const auto stop = qScopeGuard([&] {
+        for (const pid_t pid : processesWith(folder))
+            ::kill(pid, SIGKILL);
+    });
+
+    QCoro::Task<GameLaunchResult> launching = service.launchGame(&caller, system, scanned);
+    ASSERT_TRUE(advanceUntil([&] { return launching.isReady(); }, 100ms, 60s));
+    const GameLaunchResult result = await(std::move(launching));
+    ASSERT_TRUE(result.success) << result.title << ": " << result.message;
+    const QString save = library.path("home/.local/share/scummvm/saves/agi-fanmade.001");
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(save).size() > 0; }, 40s)) << library.log();
+    EXPECT_FALSE(processesWith(folder).isEmpty()) << "the emulator ended during play";
+
+    RetroArchConfigService retroArch(OperatingSystem::Linux);
+    const LocalSaves found = LocalSaves::find(prepareSaveSearch(scanned, system, OperatingSystem::Linux));
+    EXPECT_THAT(found.folders.values(), testing::Contains(QFileInfo(save).path()));
+    service.endGameSession();
+}
 
 TEST(DebianPackages, EveryLinuxDefaultThatIsInstalledHereNamesItsPackage) {
     const TestLibrary library;

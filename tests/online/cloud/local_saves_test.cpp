@@ -64,6 +64,23 @@ TEST(LocalSaves, AMemoryCardHasOneNameOnBothOperatingSystems) {
     }
 }
 
+TEST(LocalSaves, TheFilesInAFolderNamedAfterTheGameAreItsOwnOutsideRetroArch) {
+    const Sandbox sandbox;
+    for (const char* path :
+         {"home/.mame/nvram/quest/nvram", "home/.mame/nvram/quest/eeprom", "home/.mame/nvram/quest2/nvram",
+          "home/.mame/nvram/quest/more/nvram", "home/.config/retroarch/saves/quest/Other.srm"})
+        sandbox.write(path, "memory");
+
+    const auto saves = LocalSaves::find({.templates = {"{HOME}/.mame/nvram", "{SYNC_DIR}"},
+                                         .environment = SaveEnvironment::ofUser(OperatingSystem::Linux),
+                                         .owner = {.romName = "quest.zip"}});
+    EXPECT_THAT(saves.files.keys(), ElementsAre("nvram/quest/eeprom", "nvram/quest/nvram"));
+    EXPECT_EQ(saves.pathOf("nvram/quest/rtc"), sandbox.path("home/.mame/nvram/quest/rtc"));
+    for (const char* name : {"nvram/quest/more/nvram", "nvram/quest/../quest2/nvram", "nvram/quest2/nvram",
+                             "saves/quest/Other.srm", "nvram/quest/.."})
+        EXPECT_EQ(saves.pathOf(name), "") << name;
+}
+
 TEST(LocalSaves, ASwitchSaveIsFoundInConfiguredStorageAndNamedWithoutItsProfile) {
     const Sandbox sandbox;
     sandbox.write("home/.config/eden/qt-config.ini", "nand_directory\\default=false\nnand_directory=" +
