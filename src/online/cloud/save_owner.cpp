@@ -86,8 +86,9 @@ bool SaveOwner::owns(const QString& relativePath) const {
 
 bool SaveOwner::ownsFolderOf(const QString& relativePath) const {
     const QStringList parts = relativePath.split('/');
+    // MAME writes a set's name in lower case, whatever the case of its file.
     return parts.size() == 2 && isPlainRelativePath(relativePath) && !romName.isEmpty() &&
-           parts.first() == QFileInfo(romName).completeBaseName();
+           parts.first().compare(QFileInfo(romName).completeBaseName(), Qt::CaseInsensitive) == 0;
 }
 
 bool SaveOwner::isSharedCard(const QString& relativePath) {

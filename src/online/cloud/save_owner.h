@@ -22,7 +22,8 @@ struct SaveOwner {
     /// Whether the file, named relative to a save folder with "/" between its parts, is this game's.
     [[nodiscard]] bool owns(const QString& relativePath) const;
 
-    /// Whether the file lies directly in a folder named after the game, with the ROM's extension left off.
+    /// Whether the file lies directly in a folder named after the game, in any case and with the ROM's
+    /// extension left off.
     [[nodiscard]] bool ownsFolderOf(const QString& relativePath) const;
 
     /// Whether the file is a memory card that all the games of a system write to.

@@ -73,7 +73,7 @@ TEST(LocalSaves, TheFilesInAFolderNamedAfterTheGameAreItsOwnOutsideRetroArch) {
 
     const auto saves = LocalSaves::find({.templates = {"{HOME}/.mame/nvram", "{SYNC_DIR}"},
                                          .environment = SaveEnvironment::ofUser(OperatingSystem::Linux),
-                                         .owner = {.romName = "quest.zip"}});
+                                         .owner = {.romName = "Quest.zip"}});
     EXPECT_THAT(saves.files.keys(), ElementsAre("nvram/quest/eeprom", "nvram/quest/nvram"));
     EXPECT_EQ(saves.pathOf("nvram/quest/rtc"), sandbox.path("home/.mame/nvram/quest/rtc"));
     for (const char* name : {"nvram/quest/more/nvram", "nvram/quest/../quest2/nvram", "nvram/quest2/nvram",
