@@ -99,7 +99,7 @@ bool isNamedAfter(const QString& fileName, const QString& name) {
     static const QRegularExpression ending(
         QRegularExpression::anchoredPattern(
             R"(\.(srm|sav|rtc|dsv|eep|sra|fla|mpk|bkr|bcr|smpc|brm|nv|nvr|nvmem\d?|eeprom|fs|hi|ps2))"
-            R"(|\.state(\d*|\.auto)|([._]\d)?\.(mcd|mcr)|(\.|_vmu_save_)[A-D]\d\.bin)"),
+            R"(|\.state(\d*|\.auto)|([._]\d)?\.(mcd|mcr)|(\.|_vmu_save_)[A-D]\d\.bin|_flash\.dat)"),
         QRegularExpression::CaseInsensitiveOption);
     return !name.isEmpty() && fileName.startsWith(name) && ending.match(fileName.mid(name.size())).hasMatch();
 }
@@ -224,10 +224,17 @@ bool SaveOwner::mentions(const QString& path) const {
            });
 }
 
+bool SaveOwner::ownsFolderOf(const QString& relativePath) const {
+    const QStringList parts = relativePath.split('/');
+    // MAME writes a set's name in lower case, whatever the case of its file.
+    return parts.size() == 2 && isPlainRelativePath(relativePath) && !romName.isEmpty() &&
+           parts.first().compare(QFileInfo(romName).completeBaseName(), Qt::CaseInsensitive) == 0;
+}
+
 bool SaveOwner::isSharedCard(const QString& relativePath) {
     static const QRegularExpression card(
         QRegularExpression::anchoredPattern(R"(Mcd[^/]*\.ps2(/.+)?|vmu_save_[A-D]\d\.bin|shared_card_\d\.mcd)"
-                                            R"(|MemoryCard[AB][^/]*\.raw)"),
+                                            R"(|MemoryCard[AB][^/]*\.raw|card[12]\.mcd)"),
         QRegularExpression::CaseInsensitiveOption);
     return isPlainRelativePath(relativePath) && card.match(relativePath).hasMatch();
 }

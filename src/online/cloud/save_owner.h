@@ -42,6 +42,10 @@ struct SaveOwner {
     /// name from the server that does so and is not owned is worth a log line.
     [[nodiscard]] bool mentions(const QString& path) const;
 
+    /// Whether the file lies directly in a folder named after the game, in any case and with the ROM's
+    /// extension left off.
+    [[nodiscard]] bool ownsFolderOf(const QString& relativePath) const;
+
     /// Whether the file is a memory card that all the games of a system write to.
     [[nodiscard]] static bool isSharedCard(const QString& relativePath);
 

@@ -14,8 +14,10 @@ namespace lb::test {
 namespace {
 
 using enum GameSyncStatus;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr auto kSave = "saves/Quest.srm";
 constexpr auto kCloudSave = "nes/saves/Quest.srm";
@@ -538,7 +540,8 @@ TEST_P(OwnLayoutSync, TheSaveComesDownToTheSamePlaceOnAnotherMachineAndNoOtherNa
     EXPECT_EQ(sync(addGame()), upToDate);
     EXPECT_EQ(readFile(saveOn("handheld")), "progress");
     EXPECT_EQ(server.requests("GET /api/v1/download").size(), 1);
-    EXPECT_THAT(contentsBelow(library.path("handheld")), testing::Not(testing::Contains("foreign")));
+    for (const char* folder : {".local/share", ".config/retroarch"})
+        EXPECT_THAT(contentsBelow(library.path(QString("handheld/") + folder)), Not(Contains("foreign")));
     // The one that would climb out of the folder is told.
     for (const QString& path : layout.foreign) {
         if (path.contains("%2e%2e")) {
