@@ -88,6 +88,19 @@ QByteArray segaEightBitImage(char region) {
     return put(image, 0x7fff, QByteArray(1, char(region << 4 | 0xc))); // 32 KB
 }
 
+/// 64 KB, so that the Sega mapper, and with it the cartridge's RAM, is there. Turns the RAM on and writes
+/// "BL" to it at once.
+QByteArray gameGearSavingImage() {
+    QByteArray image = segaEightBitImage(7).leftJustified(0x10000, '\0');
+    put(image, 0x7fff, "\x7e"); // 64 KB
+    return put(image, 0,
+               QByteArray::fromHex("f3"         // DI
+                                   "3e0832fcff" // LD A, 8; LD ($FFFC), A: the RAM in place of bank 2
+                                   "3e42320080" // LD A, 'B'; LD ($8000), A
+                                   "3e4c320180" // LD A, 'L'; LD ($8001), A
+                                   "18fe"));    // JR to itself
+}
+
 /// The SG-1000 has no header: its code starts at the first byte.
 QByteArray sg1000Image() {
     QByteArray image(0x8000, '\0');
@@ -364,6 +377,25 @@ TEST_F(DebianEmulators, BlastEmWritesItsSaveWhereTheCloudLooksForIt) {
     const QStringList saves = savesOf(system, scanned);
     ASSERT_THAT(saves, testing::ElementsAre(library.path("home/.local/share/blastem/Lantern/save.sram")));
     EXPECT_TRUE(readFile(saves.first()).startsWith("BL"));
+    service.endGameSession();
+}
+
+// Mednafen names a save after the ROM and the digest of its contents, and writes it as it closes.
+TEST_F(DebianEmulators, MednafenWritesItsSaveWhereTheCloudLooksForIt) {
+    const SystemModel system = SqliteService::getSystemByFolderName("gg");
+    const GameModel scanned = scannedGame({"gg", "Lantern.gg", gameGearSavingImage});
+
+    ASSERT_TRUE(launched(system, scanned));
+    EXPECT_FALSE(waitUntil([&] { return processesWith(romPath).isEmpty(); }, 3s)) << library.log();
+    for (const pid_t pid : processesWith(romPath))
+        ::kill(pid, SIGTERM);
+    ASSERT_TRUE(waitUntil([&] { return processesWith(romPath).isEmpty(); }, 30s));
+
+    const QDir folder(library.path("home/.mednafen/sav"));
+    const QFileInfoList written = folder.entryInfoList({"Lantern.*"}, QDir::Files);
+    ASSERT_EQ(written.size(), 1) << library.log();
+    EXPECT_THAT(savesOf(system, scanned), testing::ElementsAre(written.first().filePath()));
+    EXPECT_TRUE(readFile(written.first().filePath()).startsWith("BL"));
     service.endGameSession();
 }
 

@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "platform/archive_reader.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -67,6 +68,15 @@ std::optional<quint32> crc32OfJaguarGame(const QString& romPath) {
     return std::nullopt;
 }
 
+/// The MD5 digest of the whole file in lower-case hexadecimal; empty when it cannot be read.
+QString md5Of(const QString& path) {
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
+}
+
 /// An emulator that names saves in a form of its own, known by the label of the folder it keeps them in.
 struct OwnLayout {
     const char* label;
@@ -87,6 +97,14 @@ constexpr std::array kOwnLayouts{
                       romPath.isEmpty() ? std::nullopt : crc32OfJaguarGame(romPath);
                   return crc ? QString::number(*crc, 16).toUpper().rightJustified(8, '0') + ".eeprom"
                              : QString();
+              }},
+    // Mednafen puts the digest of the cartridge between the ROM's name and the ending, so that two games of
+    // one name keep their saves apart.
+    OwnLayout{"sav",
+              [](const QString& romPath, const QString& romName) {
+                  const QString name = QFileInfo(romName).completeBaseName();
+                  const QString digest = romPath.isEmpty() || name.isEmpty() ? QString() : md5Of(romPath);
+                  return digest.isEmpty() ? QString() : name + '.' + digest + ".sav";
               }},
 };
 

@@ -507,7 +507,22 @@ INSTANTIATE_TEST_SUITE_P(
                     OwnLayout{"jag", "Lantern.j64", nullptr, ".local/share/virtualjaguar/eeproms",
                               "79520FA1.eeprom", "jag/eeproms/79520FA1.eeprom", kForeignEeproms},
                     OwnLayout{"jag", "Lantern.zip", writeZippedGame, ".local/share/virtualjaguar/eeproms",
-                              "79520FA1.eeprom", "jag/eeproms/79520FA1.eeprom", kForeignEeproms}),
+                              "79520FA1.eeprom", "jag/eeproms/79520FA1.eeprom", kForeignEeproms},
+                    // "rom" has the MD5 digest 5f397a1e588cfe96b4aa4bab7a5b1d44.
+                    OwnLayout{"gg",
+                              "Lantern.gg",
+                              nullptr,
+                              ".mednafen/sav",
+                              "Lantern.5f397a1e588cfe96b4aa4bab7a5b1d44.sav",
+                              "gg/sav/Lantern.5f397a1e588cfe96b4aa4bab7a5b1d44.sav",
+                              {"gg/sav/Lantern.0123456789abcdef0123456789abcdef.sav",
+                               "gg/sav/Other.5f397a1e588cfe96b4aa4bab7a5b1d44.sav",
+                               "gg/sav/Lantern.5F397A1E588CFE96B4AA4BAB7A5B1D44.sav",
+                               "gg/sav/Lantern.5f397a1e588cfe96b4aa4bab7a5b1d44.mcr",
+                               "gg/sav/Lantern/Lantern.5f397a1e588cfe96b4aa4bab7a5b1d44.sav",
+                               "gg/sav/%2e%2e/Lantern.5f397a1e588cfe96b4aa4bab7a5b1d44.sav",
+                               "gg/saves/Lantern.5f397a1e588cfe96b4aa4bab7a5b1d44.sav",
+                               "sms/sav/Lantern.5f397a1e588cfe96b4aa4bab7a5b1d44.sav"}}),
     [](const testing::TestParamInfo<OwnLayout>& info) {
         return std::string(info.param.system) + (info.param.writeRom ? "_zipped" : "");
     });
@@ -540,7 +555,7 @@ TEST_P(OwnLayoutSync, TheSaveComesDownToTheSamePlaceOnAnotherMachineAndNoOtherNa
     EXPECT_EQ(sync(addGame()), upToDate);
     EXPECT_EQ(readFile(saveOn("handheld")), "progress");
     EXPECT_EQ(server.requests("GET /api/v1/download").size(), 1);
-    for (const char* folder : {".local/share", ".config/retroarch"})
+    for (const char* folder : {".local/share", ".config/retroarch", ".mednafen"})
         EXPECT_THAT(contentsBelow(library.path(QString("handheld/") + folder)), Not(Contains("foreign")));
     // The one that would climb out of the folder is told.
     for (const QString& path : layout.foreign) {
