@@ -12,7 +12,7 @@ namespace {
 bool belongs(const SaveOwner& owner, const QString& label, const QString& relativePath) {
     // RetroArch's folders serve every system, so a memory card there is nobody's in particular.
     const bool servesAllSystems = label == "saves" || label == "states" || label == "system";
-    return owner.owns(relativePath) || (!servesAllSystems && SaveOwner::isSharedCard(relativePath));
+    return owner.owns(label, relativePath) || (!servesAllSystems && SaveOwner::isSharedCard(relativePath));
 }
 
 struct FolderContents {
@@ -54,7 +54,7 @@ std::optional<LocalSave> LocalSave::readIfPresent(const QString& path) {
 
 LocalSaves LocalSaves::find(const SaveSearch& search) {
     LocalSaves found{search.owner};
-    found.owner.idMarks = SaveOwner::findIdMarks(search.romPath, search.titleId);
+    found.owner.idLayouts = SaveOwner::findIdLayouts(search.romPath, search.titleId);
 
     // Of the folders with one label, the one in use is the one that the game last saved to.
     QMap<QString, FolderContents> inUse;
