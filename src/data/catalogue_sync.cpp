@@ -10,11 +10,14 @@
 namespace lb::SqliteService {
 namespace {
 
+/// A stored system keeps its id when its file's letter case changes.
+constexpr auto kFindSystemId = "SELECT id FROM app_systems WHERE folder_name = ? COLLATE NOCASE LIMIT 1";
+
 /// Writes rows of `app_systems`.
 class SystemWriter {
 public:
     explicit SystemWriter(const DatabaseAdapter& db)
-        : findId(db.prepare("SELECT id FROM app_systems WHERE folder_name = ? COLLATE NOCASE LIMIT 1")),
+        : findId(db.prepare(kFindSystemId)),
           insertRow(db.prepare(R"sql(
               INSERT INTO app_systems (id, folder_name, real_name) VALUES (?1, ?1, ''))sql")),
           updateRow(db.prepare(R"sql(
@@ -89,7 +92,7 @@ std::optional<QList<SystemModel>> systemsAsSynced(const SystemDefinitions& defin
     if (definitions.systems.isEmpty() || !CatalogueStamp::matches(db, CatalogueStamp::of(definitions)))
         return std::nullopt;
 
-    Statement findId = db.prepare("SELECT id FROM app_systems WHERE folder_name = ? COLLATE NOCASE LIMIT 1");
+    Statement findId = db.prepare(kFindSystemId);
     QList<SystemModel> systems;
     for (const SystemConfiguration& configuration : definitions.systems) {
         SystemModel& system = systems.emplace_back(configuration.system);
