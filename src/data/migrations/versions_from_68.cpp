@@ -111,7 +111,16 @@ void renameThemeToPalette(DatabaseAdapter& db) {
     LoggerService::i("Column theme_name renamed to palette_name in user_config");
 }
 
-constexpr auto kCatalogueStampAt96 = R"sql(
+constexpr auto kSaveConflictsAt96 = R"sql(
+CREATE TABLE IF NOT EXISTS user_save_conflicts (
+    system_folder TEXT NOT NULL,
+    romname TEXT NOT NULL,
+    kept_folder TEXT NOT NULL,
+    kept_by TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (system_folder, romname)
+))sql";
+
+constexpr auto kCatalogueStampAt97 = R"sql(
 CREATE TABLE IF NOT EXISTS app_catalogue_stamp (stamp TEXT NOT NULL);
 CREATE TRIGGER IF NOT EXISTS app_systems_insert_unstamps AFTER INSERT ON app_systems
 BEGIN DELETE FROM app_catalogue_stamp; END;
@@ -227,8 +236,10 @@ QList<Migration> versionsFrom68() {
                      {"Column {column} added via v94", kAlreadyExists})},
         {95, "Keeping what the player made about games that leave the list",
          runSql(kKeptGamesAt95, "Migration v95: user_kept_games and its triggers created"), "completed"},
-        {96, "Remembering what the catalogue was last rebuilt from",
-         runSql(kCatalogueStampAt96, "Migration v96: app_catalogue_stamp and its triggers created"),
+        {96, "Keeping the save versions that lost a conflict until the player has seen them",
+         runSql(kSaveConflictsAt96, "Migration v96: user_save_conflicts created"), "completed"},
+        {97, "Remembering what the catalogue was last rebuilt from",
+         runSql(kCatalogueStampAt97, "Migration v97: app_catalogue_stamp and its triggers created"),
          "completed"},
     };
 }
