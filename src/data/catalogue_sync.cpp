@@ -17,8 +17,7 @@ constexpr auto kFindSystemId = "SELECT id FROM app_systems WHERE folder_name = ?
 class SystemWriter {
 public:
     explicit SystemWriter(const DatabaseAdapter& db)
-        : findId(db.prepare(kFindSystemId)),
-          insertRow(db.prepare(R"sql(
+        : findId(db.prepare(kFindSystemId)), insertRow(db.prepare(R"sql(
               INSERT INTO app_systems (id, folder_name, real_name) VALUES (?1, ?1, ''))sql")),
           updateRow(db.prepare(R"sql(
               UPDATE app_systems
