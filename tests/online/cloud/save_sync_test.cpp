@@ -153,7 +153,7 @@ TEST_F(SaveSync, WhenBothChangedTheNewerWinsAndTheOtherIsKept) {
     EXPECT_THAT(conflicts(), ElementsAre("handheld, later"));
 }
 
-TEST_F(SaveSync, AMachineKeepsTheVersionsThatItMadeAndTheOneThatFindsTwoSaysSoOnce) {
+TEST_F(SaveSync, AMachineKeepsTheVersionsThatItMadeAndBothMachinesAreToldOnceOfTwoVersions) {
     QList<GameSyncState> told;
     provider.setOtherVersionNotice([&told](const GameSyncState& state) { told.append(state); });
     play("start", 60);
@@ -169,13 +169,28 @@ TEST_F(SaveSync, AMachineKeepsTheVersionsThatItMadeAndTheOneThatFindsTwoSaysSoOn
     EXPECT_EQ(sync(), upToDate);
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told[0].romname, "Quest.nes");
+    EXPECT_EQ(told[0].otherVersionDevice, "");
     EXPECT_EQ(readFile(told[0].otherVersionFolder + '/' + kCloudSave), "handheld's");
     EXPECT_EQ(adapter.getGameSyncState("Quest.nes")->otherVersionFolder, told[0].otherVersionFolder);
+    // The notice for the handheld is no save of the player's.
+    EXPECT_EQ(ada.files.size(), 2);
+    ASSERT_TRUE(await(provider.loadOnlineFiles()));
+    ASSERT_EQ(provider.onlineFiles().size(), 1);
+    EXPECT_EQ(provider.onlineFiles()[0].filePath, kCloudSave);
 
-    // The handheld cannot tell that the desk's did not follow its own, and takes it; later downloads keep
-    // what it had made.
+    // Only the machine whose version lost hears of it from the other.
+    useMachine("laptop");
+    sync();
+    EXPECT_EQ(told.size(), 1);
     useMachine("handheld");
     sync();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[1].romname, "Quest.nes");
+    EXPECT_EQ(told[1].otherVersionFolder, told[0].otherVersionFolder);
+    EXPECT_FALSE(told[1].otherVersionDevice.isEmpty());
+    EXPECT_EQ(readFile(pathOf(kSave)), "desk's, newer");
+
+    // Later downloads keep what the handheld had made, and tell nothing more.
     useMachine("desk");
     play("desk's, later", 30);
     sync();
@@ -183,7 +198,41 @@ TEST_F(SaveSync, AMachineKeepsTheVersionsThatItMadeAndTheOneThatFindsTwoSaysSoOn
     sync();
     EXPECT_EQ(readFile(pathOf(kSave)), "desk's, later");
     EXPECT_THAT(replaced(), ElementsAre("handheld's", "desk's, newer"));
-    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(told.size(), 2);
+}
+
+TEST_F(SaveSync, AKeptVersionIsRememberedUntilSeenOrRemoved) {
+    const auto otherVersion = [&] {
+        sync();
+        return adapter.getGameSyncState("Quest.nes")->otherVersionFolder;
+    };
+    const auto forget = [&] {
+        auth.logout();
+        signIn(ada);
+        TestLibrary::reopen();
+    };
+    play("ours", 60);
+    sync();
+    server.putFile(ada, kCloudSave, "theirs");
+    play("ours, later", 30);
+    const QString kept = otherVersion();
+    ASSERT_EQ(readFile(kept + '/' + kCloudSave), "ours, later");
+
+    forget();
+    EXPECT_EQ(otherVersion(), kept);
+    provider.markOtherVersionSeen("nes", "Quest.nes");
+    EXPECT_EQ(otherVersion(), kept);
+    forget();
+    EXPECT_EQ(otherVersion(), "");
+
+    server.putFile(ada, kCloudSave, "theirs, later");
+    play("ours, latest", 10);
+    const QString second = otherVersion();
+    ASSERT_EQ(readFile(second + '/' + kCloudSave), "ours, latest");
+    forget();
+    QDir(second).removeRecursively();
+    EXPECT_EQ(otherVersion(), "");
+    EXPECT_EQ(TestLibrary::count("user_save_conflicts"), 0);
 }
 
 TEST_F(SaveSync, ReplacedVersionsAreKeptWithinTheirBounds) {
@@ -267,6 +316,26 @@ TEST_F(SaveSync, HostileNamesWriteNothing) {
     EXPECT_THAT(server.requests("GET /api/v1/download"), IsEmpty());
     EXPECT_THAT(contentsBelow(pathOf("saves")), ElementsAre("ours"));
     EXPECT_TRUE(library.log().contains("Ignored the cloud's nes/saves/%2e%2e/Quest.srm"));
+}
+
+TEST_F(SaveSync, ASaveFiledUnderTheGamesIdIsTakenOnlyWhereItsEmulatorKeepsIt) {
+    library.startLog();
+    library.write("desk/.config/ppsspp/PSP/SAVEDATA/.keep");
+    const GameModel psp = game("psp", "Quest [ULUS10041].iso");
+    const QStringList taken{"psp/savedata/ULUS10041DATA00/DATA.BIN",
+                            "psp/saves/PSP/SAVEDATA/ULUS10041DATA01/DATA.BIN"};
+    const QStringList refused{
+        "psp/savedata/x/ULUS10041DATA00/DATA.BIN", "psp/savedata/%2e%2e/ULUS10041DATA00/DATA.BIN",
+        "psp/savedata/PSP/SAVEDATA/ULUS10041DATA00/DATA.BIN", "psp/saves/ULUS10041DATA00/DATA.BIN",
+        "psp/saves/x/PSP/SAVEDATA/ULUS10041/DATA.BIN"};
+    for (const QString& path : taken + refused)
+        server.putFile(ada, path, path.toUtf8(), psp.romname);
+    EXPECT_EQ(sync(psp), upToDate);
+    EXPECT_EQ(readFile(library.path("desk/.config/ppsspp/PSP/SAVEDATA/ULUS10041DATA00/DATA.BIN")), taken[0]);
+    EXPECT_EQ(readFile(pathOf("saves/PSP/SAVEDATA/ULUS10041DATA01/DATA.BIN")), taken[1]);
+    EXPECT_EQ(server.requests("GET /api/v1/download").size(), taken.size());
+    for (const QString& path : refused)
+        EXPECT_TRUE(library.log().contains("Ignored the cloud's " + path)) << path;
 }
 
 TEST_F(SaveSync, NothingMovesWhileASwitchIsOffOrNobodyIsSignedIn) {
