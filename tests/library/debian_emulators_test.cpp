@@ -70,6 +70,16 @@ QByteArray megaDriveImage() {
     return put(image, 0x200, QByteArray::fromHex("60fe")); // BRA.S to itself
 }
 
+/// Declares battery memory at the odd bytes of $200000 to $203FFF, and writes "BL" to it at once.
+QByteArray megaDriveSavingImage() {
+    QByteArray image = megaDriveImage();
+    put(image, 0x1b0, "RA\xf8\x20" + big<quint32>(0x200001) + big<quint32>(0x203fff));
+    return put(image, 0x200,
+               QByteArray::fromHex("13fc004200200001" // MOVE.B #'B', $200001
+                                   "13fc004c00200003" // MOVE.B #'L', $200003
+                                   "60fe"));          // BRA.S to itself
+}
+
 /// `region` is the high nibble of the header's last byte: 4 for the Master System, 7 for the Game Gear.
 QByteArray segaEightBitImage(char region) {
     QByteArray image(0x8000, '\0');
@@ -157,6 +167,25 @@ QByteArray jaguarImage() {
     return put(image, 0x2000, QByteArray::fromHex("60fe"));              // BRA.S to itself
 }
 
+/// Writes "BL" to the first word of the cartridge's EEPROM at once: a command that allows writing, then the
+/// write, each sent a bit at a time between strobes of the chip select.
+QByteArray jaguarSavingImage() {
+    const QByteArray select = QByteArray::fromHex("4a7900f15000"); // TST.W $F15000
+    const auto bits = [](quint16 value, int count) {
+        QByteArray code;
+        for (int bit = count - 1; bit >= 0; --bit) {
+            code += QByteArray::fromHex("33fc") + big<quint16>(value >> bit & 1) +
+                    QByteArray::fromHex("00f14800");
+            code += QByteArray::fromHex("4a7900f14800"); // TST.W $F14800, the clock
+        }
+        return code;
+    };
+    QByteArray image = jaguarImage();
+    const QByteArray enable = bits(0b1'00'110000, 9);
+    const QByteArray write = bits(0b1'01'000000, 9) + bits(0x424c, 16);
+    return put(image, 0x2000, select + enable + select + write + select + QByteArray::fromHex("60fe"));
+}
+
 /// A 48K snapshot whose program counter points at a jump to itself.
 QByteArray spectrumSnapshot() {
     QByteArray header(30, '\0');
@@ -229,6 +258,8 @@ bool showsAWindow() {
 struct DebianLibrary {
     DebianLibrary() {
         library.write("home/.config/retroarch/retroarch.cfg", "audio_driver = null\n");
+        // On a virtual display vsync cannot be turned off, and BlastEm stops at a notice that says so.
+        library.write("home/.config/blastem/blastem.cfg", "video {\n\tvsync on\n}\n");
         library.startLog();
     }
 
@@ -244,6 +275,17 @@ struct DebianLibrary {
                                   await(SqliteDatabaseService::getExistingSubdirectories({library.roms()}))};
         EXPECT_EQ(await(SqliteDatabaseService::scanSystemRoms(request)).added, 1);
         return GameService::getGameDetails(system, QFileInfo(romPath).fileName()).value();
+    }
+
+    /// Launches the game as the player does, waiting on the clock as a launch that goes wrong does.
+    testing::AssertionResult launched(const SystemModel& system, const GameModel& game) {
+        QCoro::Task<GameLaunchResult> launching = service.launchGame(&caller, system, game);
+        if (!advanceUntil([&] { return launching.isReady(); }, 100ms, 60s))
+            return testing::AssertionFailure() << "the launch did not end";
+        const GameLaunchResult result = await(std::move(launching));
+        if (!result.success)
+            return testing::AssertionFailure() << result.title << ": " << result.message;
+        return testing::AssertionSuccess();
     }
 
     VirtualDisplay display;
@@ -293,6 +335,53 @@ TEST_F(DebianEmulators, DosBoxRunsTheProgramItIsGivenAndEndsWithIt) {
     const GameLaunchResult result = await(std::move(launching));
     ASSERT_TRUE(result.success) << result.title << ": " << result.message;
     EXPECT_TRUE(waitUntil([&] { return processesWith(romPath).isEmpty(); }, 30s)) << library.log();
+    service.endGameSession();
+}
+
+/// What the cloud finds of the game's saves, in the folders that its definition names.
+QStringList savesOf(const SystemModel& system, const GameModel& game) {
+    const RetroArchConfigService retroArch;
+    const LocalSaves saves = LocalSaves::find(prepareSaveSearch(game, system, OperatingSystem::Linux));
+    QStringList paths;
+    for (const QString& name : saves.files.keys())
+        paths.append(saves.pathOf(name));
+    return paths;
+}
+
+// BlastEm keeps battery memory in a folder named after the ROM, and writes it as it closes.
+TEST_F(DebianEmulators, BlastEmWritesItsSaveWhereTheCloudLooksForIt) {
+    const SystemModel system = SqliteService::getSystemByFolderName("md");
+    const GameModel scanned = scannedGame({"md", "Lantern.md", megaDriveSavingImage});
+
+    ASSERT_TRUE(launched(system, scanned));
+    ASSERT_TRUE(waitUntil(showsAWindow, 30s)) << library.log();
+    EXPECT_FALSE(waitUntil([&] { return processesWith(romPath).isEmpty(); }, 2s)) << library.log();
+    // As the player closes it.
+    for (const pid_t pid : processesWith(romPath))
+        ::kill(pid, SIGTERM);
+    ASSERT_TRUE(waitUntil([&] { return processesWith(romPath).isEmpty(); }, 30s));
+
+    const QStringList saves = savesOf(system, scanned);
+    ASSERT_THAT(saves, testing::ElementsAre(library.path("home/.local/share/blastem/Lantern/save.sram")));
+    EXPECT_TRUE(readFile(saves.first()).startsWith("BL"));
+    service.endGameSession();
+}
+
+// Virtual Jaguar names a cartridge's EEPROM by the CRC-32 of the ROM file, and writes it when the game does.
+TEST_F(DebianEmulators, VirtualJaguarWritesItsSaveWhereTheCloudLooksForIt) {
+    // It never makes the folder: without one, it saves nothing.
+    const QDir folder(library.path("home/.local/share/virtualjaguar/eeproms"));
+    createFolder(folder.path());
+    const SystemModel system = SqliteService::getSystemByFolderName("jag");
+    const GameModel scanned = scannedGame({"jag", "Lantern.j64", jaguarSavingImage});
+
+    ASSERT_TRUE(launched(system, scanned));
+    const auto written = [&] { return folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot); };
+    ASSERT_TRUE(waitUntil([&] { return !written().isEmpty() && written().first().size() > 0; }, 30s))
+        << library.log();
+    ASSERT_EQ(written().size(), 1);
+    EXPECT_THAT(savesOf(system, scanned), testing::ElementsAre(written().first().filePath()));
+    EXPECT_TRUE(readFile(written().first().filePath()).startsWith("BL"));
     service.endGameSession();
 }
 
