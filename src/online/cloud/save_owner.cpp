@@ -1,18 +1,94 @@
 #include "online/cloud/save_owner.h"
 
+#include "base/error.h"
 #include "base/files.h"
+#include "platform/archive_reader.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 namespace lb {
 namespace {
+
+/// The CRC-32 of ZIP and PNG, of the whole file; none when it cannot be read.
+std::optional<quint32> crc32Of(const QString& path) {
+    constexpr qint64 kChunkBytes = 1024 * 1024;
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> entries{};
+        for (quint32 i = 0; i < entries.size(); ++i) {
+            quint32 value = i;
+            for (int bit = 0; bit < 8; ++bit)
+                value = value & 1 ? 0xEDB88320 ^ (value >> 1) : value >> 1;
+            entries[i] = value;
+        }
+        return entries;
+    }();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    quint32 crc = 0xFFFFFFFF;
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(kChunkBytes);
+        if (file.error() != QFile::NoError)
+            return std::nullopt;
+        for (const char byte : chunk)
+            crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
+    }
+    return ~crc;
+}
+
+/// Virtual Jaguar plays a ZIP file's first file of a Jaguar kind, and names the save after that file.
+std::optional<quint32> crc32OfJaguarGame(const QString& romPath) {
+    constexpr qint64 kLargestGame = 64 * 1024 * 1024;
+    static const QStringList kinds{"j64", "jag", "rom", "abs", "cof", "bin"};
+    if (!romPath.endsWith(".zip", Qt::CaseInsensitive))
+        return crc32Of(romPath);
+    try {
+        ArchiveReader archive(romPath);
+        while (const std::optional<ArchiveEntry> entry = archive.next()) {
+            if (entry->kind != ArchiveEntry::Kind::file ||
+                !kinds.contains(QFileInfo(entry->name).suffix(), Qt::CaseInsensitive))
+                continue;
+            const QTemporaryDir folder;
+            archive.extractTo(folder.filePath("game"), kLargestGame);
+            return crc32Of(folder.filePath("game"));
+        }
+    } catch (const Error&) {
+        // A damaged archive holds no game that the emulator could play.
+    }
+    return std::nullopt;
+}
+
+/// An emulator that names saves in a form of its own, known by the label of the folder it keeps them in.
+struct OwnLayout {
+    const char* label;
+    QString (*pathOf)(const QString& romPath, const QString& romName);
+};
+
+constexpr std::array kOwnLayouts{
+    // A folder for each ROM, named as the ROM without its last extension.
+    OwnLayout{"blastem",
+              [](const QString&, const QString& romName) {
+                  const QString folder = QFileInfo(romName).completeBaseName();
+                  return folder.isEmpty() ? QString() : folder + "/save.sram";
+              }},
+    // The EEPROM is named by the checksum of the game's file, so a renamed ROM keeps its save.
+    OwnLayout{"eeproms",
+              [](const QString& romPath, const QString&) {
+                  const std::optional<quint32> crc =
+                      romPath.isEmpty() ? std::nullopt : crc32OfJaguarGame(romPath);
+                  return crc ? QString::number(*crc, 16).toUpper().rightJustified(8, '0') + ".eeprom"
+                             : QString();
+              }},
+};
 
 bool isPlainRelativePath(const QString& path) {
     return std::ranges::all_of(path.split('/'), isPlainPathComponent);
@@ -23,7 +99,7 @@ bool isNamedAfter(const QString& fileName, const QString& name) {
     static const QRegularExpression ending(
         QRegularExpression::anchoredPattern(
             R"(\.(srm|sav|rtc|dsv|eep|sra|fla|mpk|bkr|bcr|smpc|brm|nv|nvr|nvmem\d?|eeprom|fs|hi|ps2))"
-            R"(|\.state(\d*|\.auto)|([._]\d)?\.(mcd|mcr)|(\.|_vmu_save_)[A-D]\d\.bin)"),
+            R"(|\.state(\d*|\.auto)|([._]\d)?\.(mcd|mcr)|(\.|_vmu_save_)[A-D]\d\.bin|_flash\.dat)"),
         QRegularExpression::CaseInsensitiveOption);
     return !name.isEmpty() && fileName.startsWith(name) && ending.match(fileName.mid(name.size())).hasMatch();
 }
@@ -125,6 +201,8 @@ bool isNamedAfterRom(const QString& fileName, const QString& romName) {
 bool SaveOwner::owns(const QString& label, const QString& relativePath) const {
     if (!isPlainRelativePath(relativePath))
         return false;
+    if (ownPaths.contains(label + '/' + relativePath))
+        return true;
     if (std::ranges::any_of(idLayouts, [&](const IdLayout& layout) {
             return layout.label == label && layout.start.match(relativePath).hasMatch();
         }))
@@ -139,15 +217,24 @@ bool SaveOwner::owns(const QString& label, const QString& relativePath) const {
 
 bool SaveOwner::mentions(const QString& path) const {
     return isNamedAfterRom(path.section('/', -1), romName) ||
+           std::ranges::any_of(ownPaths,
+                               [&](const QString& own) { return path.contains(own.section('/', 1)); }) ||
            std::ranges::any_of(idLayouts, [&](const IdLayout& layout) {
                return path.contains(layout.id, Qt::CaseInsensitive);
            });
 }
 
+bool SaveOwner::ownsFolderOf(const QString& relativePath) const {
+    const QStringList parts = relativePath.split('/');
+    // MAME writes a set's name in lower case, whatever the case of its file.
+    return parts.size() == 2 && isPlainRelativePath(relativePath) && !romName.isEmpty() &&
+           parts.first().compare(QFileInfo(romName).completeBaseName(), Qt::CaseInsensitive) == 0;
+}
+
 bool SaveOwner::isSharedCard(const QString& relativePath) {
     static const QRegularExpression card(
         QRegularExpression::anchoredPattern(R"(Mcd[^/]*\.ps2(/.+)?|vmu_save_[A-D]\d\.bin|shared_card_\d\.mcd)"
-                                            R"(|MemoryCard[AB][^/]*\.raw)"),
+                                            R"(|MemoryCard[AB][^/]*\.raw|card[12]\.mcd)"),
         QRegularExpression::CaseInsensitiveOption);
     return isPlainRelativePath(relativePath) && card.match(relativePath).hasMatch();
 }
@@ -165,6 +252,18 @@ QList<IdLayout> SaveOwner::findIdLayouts(const QString& romPath, const QString& 
         return layouts;
     static const QRegularExpression idInName(R"(\b([0-9A-Fa-f]{16}|[A-Z]{4}-?\d{5})\b)");
     return layoutsOfId(idInName.match(QFileInfo(romPath).fileName()).captured(1));
+}
+
+QStringList SaveOwner::findOwnPaths(const QString& romPath, const QString& romName,
+                                    const QStringList& labels) {
+    QStringList paths;
+    for (const OwnLayout& layout : kOwnLayouts) {
+        if (!labels.contains(layout.label))
+            continue;
+        if (const QString path = layout.pathOf(romPath, romName); !path.isEmpty())
+            paths.append(layout.label + ('/' + path));
+    }
+    return paths;
 }
 
 } // namespace lb

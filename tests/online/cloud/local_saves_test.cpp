@@ -15,14 +15,14 @@ QByteArray imageWith(std::initializer_list<std::pair<int, QByteArray>> pieces) {
 
 TEST(SaveOwner, KnowsSavesByTheGamesName) {
     const SaveOwner owner{.romName = "Quest v1.0.cue", .sortingFolders = {"beetlepsx", "europe"}};
-    for (const char* path :
-         {"Quest v1.0.srm", "Beetle PSX/Quest v1.0.1.mcr", "Quest v1.0_1.mcd", "Quest v1.0.state.auto",
-          "Quest v1.0.state12", "Quest v1.0.cue.nvmem", "Beetle PSX/Europe/Quest v1.0.srm"})
+    for (const char* path : {"Quest v1.0.srm", "Beetle PSX/Quest v1.0.1.mcr", "Quest v1.0_1.mcd",
+                             "Quest v1.0.state.auto", "Quest v1.0.state12", "Quest v1.0.cue.nvmem",
+                             "Beetle PSX/Europe/Quest v1.0.srm", "Quest v1.0_flash.dat"})
         EXPECT_TRUE(owner.owns("saves", path)) << path;
     // Folders that no emulator of the game sorts saves into, such as an encoded "..", are no save of it.
-    for (const char* path :
-         {"Quest v1.0.cue", "Quest v1.0.bin", "Quest v1.0.1.srm", "Quest v1.0_2.srm", "Quest v1.srm",
-          "Quest v1.0.state.png", "Gambatte/Quest v1.0.srm", "%2e%2e/Quest v1.0.srm", "-/Quest v1.0.srm"})
+    for (const char* path : {"Quest v1.0.cue", "Quest v1.0.bin", "Quest v1.0.1.srm", "Quest v1.0_2.srm",
+                             "Quest v1.srm", "Quest v1.0.state.png", "Quest v1_flash.dat",
+                             "Gambatte/Quest v1.0.srm", "%2e%2e/Quest v1.0.srm", "-/Quest v1.0.srm"})
         EXPECT_FALSE(owner.owns("saves", path)) << path;
 }
 
@@ -100,6 +100,23 @@ TEST(LocalSaves, AMemoryCardHasOneNameOnBothOperatingSystems) {
         EXPECT_THAT(saves.files.keys(), ElementsAre("memcards/Mcd001.ps2"));
         EXPECT_EQ(saves.pathOf("memcards/Mcd001.ps2").contains("/profile/"), os == OperatingSystem::Windows);
     }
+}
+
+TEST(LocalSaves, TheFilesInAFolderNamedAfterTheGameAreItsOwnOutsideRetroArch) {
+    const Sandbox sandbox;
+    for (const char* path :
+         {"home/.mame/nvram/quest/nvram", "home/.mame/nvram/quest/eeprom", "home/.mame/nvram/quest2/nvram",
+          "home/.mame/nvram/quest/more/nvram", "home/.config/retroarch/saves/quest/Other.srm"})
+        sandbox.write(path, "memory");
+
+    const auto saves = LocalSaves::find({.templates = {"{HOME}/.mame/nvram", "{SYNC_DIR}"},
+                                         .environment = SaveEnvironment::ofUser(OperatingSystem::Linux),
+                                         .owner = {.romName = "Quest.zip"}});
+    EXPECT_THAT(saves.files.keys(), ElementsAre("nvram/quest/eeprom", "nvram/quest/nvram"));
+    EXPECT_EQ(saves.pathOf("nvram/quest/rtc"), sandbox.path("home/.mame/nvram/quest/rtc"));
+    for (const char* name : {"nvram/quest/more/nvram", "nvram/quest/../quest2/nvram", "nvram/quest2/nvram",
+                             "saves/quest/Other.srm", "nvram/quest/.."})
+        EXPECT_EQ(saves.pathOf(name), "") << name;
 }
 
 TEST(LocalSaves, ASwitchSaveIsFoundInConfiguredStorageAndNamedWithoutItsProfile) {

@@ -5,6 +5,7 @@
 #include "online/cloud/cloud_client.h"
 #include "online/cloud/save_transfer.h"
 #include "platform/operating_system.h"
+#include "support/archive_files.h"
 #include "support/test_library.h"
 
 #include <QDirIterator>
@@ -13,8 +14,10 @@ namespace lb::test {
 namespace {
 
 using enum GameSyncStatus;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr auto kSave = "saves/Quest.srm";
 constexpr auto kCloudSave = "nes/saves/Quest.srm";
@@ -30,6 +33,7 @@ struct SaveSync : testing::Test, CloudClient {
         machine = name;
         qputenv("HOME", library.path(name).toUtf8());
         qputenv("XDG_CONFIG_HOME", library.path(name + "/.config").toUtf8());
+        qputenv("XDG_DATA_HOME", library.path(name + "/.local/share").toUtf8());
         library.write(name + "/.config/retroarch/retroarch.cfg");
         overrideExecutablePath(library.path(name + "/lanternbay"));
         TestLibrary::reopen();
@@ -455,6 +459,95 @@ TEST_F(SaveSync, AnEmptiedSaveIsRestoredAndOverlappingSyncsMoveItOnce) {
     EXPECT_TRUE(first.isReady());
     EXPECT_EQ(readFile(pathOf(kSave)), "progress");
     EXPECT_EQ(server.requests("GET /api/v1/download").size(), 1);
+}
+
+/// An emulator that names a game's save in a form of its own, and names that look like it but are not.
+struct OwnLayout {
+    const char* system;
+    const char* rom;
+    /// Writes the ROM file at the path, when it holds more than "rom".
+    void (*writeRom)(const QString& path);
+    /// In the home folder.
+    const char* emulatorFolder;
+    /// In that folder.
+    const char* save;
+    const char* cloudPath;
+    QStringList foreign;
+};
+
+void PrintTo(const OwnLayout& layout, std::ostream* out) {
+    *out << layout.system;
+}
+
+struct OwnLayoutSync : SaveSync, testing::WithParamInterface<OwnLayout> {};
+
+void writeZippedGame(const QString& path) {
+    writeArchive(path, {{"readme.txt", "not the game"}, {"Lantern.j64", "rom"}});
+}
+
+// "rom", the game, has the CRC-32 79520FA1.
+const QStringList kForeignEeproms{"jag/eeproms/DEADBEEF.eeprom",        "jag/eeproms/79520fa1.eeprom",
+                                  "jag/eeproms/79520FA1.eep",           "jag/eeproms/Lantern/79520FA1.eeprom",
+                                  "jag/eeproms/%2e%2e/79520FA1.eeprom", "jag/saves/79520FA1.eeprom",
+                                  "md/eeproms/79520FA1.eeprom"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Emulators, OwnLayoutSync,
+    testing::Values(OwnLayout{"md",
+                              "Lantern.md",
+                              nullptr,
+                              ".local/share/blastem",
+                              "Lantern/save.sram",
+                              "md/blastem/Lantern/save.sram",
+                              {"md/blastem/Other/save.sram", "md/blastem/save.sram",
+                               "md/blastem/Lantern/save.srm", "md/blastem/Lantern/Lantern/save.sram",
+                               "md/blastem/%2e%2e/Lantern/save.sram",
+                               "md/blastem/../blastem/Lantern/save.sram", "md/saves/Lantern/save.sram",
+                               "md/sav/Lantern/save.sram", "genesis/blastem/Lantern/save.sram"}},
+                    OwnLayout{"jag", "Lantern.j64", nullptr, ".local/share/virtualjaguar/eeproms",
+                              "79520FA1.eeprom", "jag/eeproms/79520FA1.eeprom", kForeignEeproms},
+                    OwnLayout{"jag", "Lantern.zip", writeZippedGame, ".local/share/virtualjaguar/eeproms",
+                              "79520FA1.eeprom", "jag/eeproms/79520FA1.eeprom", kForeignEeproms}),
+    [](const testing::TestParamInfo<OwnLayout>& info) {
+        return std::string(info.param.system) + (info.param.writeRom ? "_zipped" : "");
+    });
+
+TEST_P(OwnLayoutSync, TheSaveComesDownToTheSamePlaceOnAnotherMachineAndNoOtherNameIsTaken) {
+    const OwnLayout& layout = GetParam();
+    const auto saveOn = [&](const QString& name) {
+        return library.path(name + '/' + layout.emulatorFolder + '/' + layout.save);
+    };
+    const auto addGame = [&] {
+        const GameModel added = game(layout.system, layout.rom);
+        if (layout.writeRom)
+            layout.writeRom(added.romPath);
+        return added;
+    };
+    library.startLog();
+    const GameModel played = addGame();
+    writeFileAtomically(saveOn("desk"), "progress");
+    EXPECT_EQ(sync(played), upToDate);
+    ASSERT_TRUE(ada.file(layout.cloudPath)) << layout.cloudPath;
+    EXPECT_EQ(ada.file(layout.cloudPath)->contents, "progress");
+    EXPECT_EQ(ada.file(layout.cloudPath)->gameName, layout.rom);
+
+    for (const QString& path : layout.foreign)
+        server.putFile(ada, path, "foreign", layout.rom);
+    useMachine("handheld");
+    // The emulator is there, though it has saved nothing yet.
+    createFolder(library.path(QString("handheld/") + layout.emulatorFolder));
+    library.write("handheld/.config/retroarch/saves/keep");
+    EXPECT_EQ(sync(addGame()), upToDate);
+    EXPECT_EQ(readFile(saveOn("handheld")), "progress");
+    EXPECT_EQ(server.requests("GET /api/v1/download").size(), 1);
+    for (const char* folder : {".local/share", ".config/retroarch"})
+        EXPECT_THAT(contentsBelow(library.path(QString("handheld/") + folder)), Not(Contains("foreign")));
+    // The one that would climb out of the folder is told.
+    for (const QString& path : layout.foreign) {
+        if (path.contains("%2e%2e")) {
+            EXPECT_TRUE(library.log().contains("Ignored the cloud's " + path)) << path;
+        }
+    }
 }
 
 } // namespace
