@@ -3,7 +3,7 @@
 #include "base/worker.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstddef>
 
 namespace lb {
 namespace {
@@ -61,10 +61,12 @@ void mergeRuns(std::vector<SortKey>& keys, std::vector<qsizetype> starts) {
 /// fills the list.
 void touchInParallel(void* block, qsizetype size) {
     constexpr qsizetype kStretch = 1 << 20;
+    constexpr qsizetype kPage = 4096;
     auto* bytes = static_cast<std::byte*>(block);
     inParallel((size + kStretch - 1) / kStretch, [=](qsizetype stretch) {
-        const qsizetype begin = stretch * kStretch;
-        std::memset(bytes + begin, 0, std::min(kStretch, size - begin));
+        const qsizetype end = std::min(size, (stretch + 1) * kStretch);
+        for (qsizetype at = stretch * kStretch; at < end; at += kPage)
+            bytes[at] = std::byte{0};
     });
 }
 
