@@ -65,7 +65,12 @@ void applyUserState(SystemModel& system) {
 
 QList<SystemModel> loadAndSyncSystems() {
     const SystemDefinitions definitions = JsonConfigService::loadSystems();
-    const QList<SystemModel> systems = syncSystems(definitions);
+    std::optional<QList<SystemModel>> synced = systemsAsSynced(definitions);
+    if (synced)
+        LoggerService::i("The catalogue is as its definition files describe it");
+    else
+        synced = syncSystems(definitions);
+    const QList<SystemModel>& systems = *synced;
 
     QList<SystemModel> known = systems;
     if (!definitions.complete) {
