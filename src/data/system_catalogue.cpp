@@ -140,8 +140,12 @@ int getRomCountForSystem(const QString& systemId) {
 }
 
 QSet<QString> getExtensionsForSystem(const QString& systemId) {
+    return getExtensionsForSystem(getDatabase(), systemId);
+}
+
+QSet<QString> getExtensionsForSystem(const DatabaseAdapter& db, const QString& systemId) {
     QSet<QString> extensions;
-    Statement rows = getDatabase().prepare("SELECT extension FROM app_system_extensions WHERE system_id = ?");
+    Statement rows = db.prepare("SELECT extension FROM app_system_extensions WHERE system_id = ?");
     for (rows.bind(systemId); rows.step();)
         extensions.insert(rows.text(0).toLower());
     return extensions;
