@@ -25,9 +25,14 @@ constexpr Milliseconds kOtherVersionNoticeTime = 12s;
 QCoro::Task<> tellOfOtherVersion(GameSyncState state) {
     co_await GameLaunchManager::instance().untilIdle();
     const QString game = state.gameName.isEmpty() ? state.romname : state.gameName;
-    AppNotification::showNotification(
-        translate("two_versions_kept", {{"game", game}, {"folder", state.otherVersionFolder}}),
-        ToastKind::info, {.icon = "history", .duration = kOtherVersionNoticeTime});
+    const QString text =
+        state.otherVersionDevice.isEmpty()
+            ? translate("two_versions_kept", {{"game", game}, {"folder", state.otherVersionFolder}})
+            : translate("two_versions_kept_on", {{"game", game},
+                                                 {"device", state.otherVersionDevice},
+                                                 {"folder", state.otherVersionFolder}});
+    AppNotification::showNotification(text, ToastKind::info,
+                                      {.icon = "history", .duration = kOtherVersionNoticeTime});
 }
 
 } // namespace

@@ -145,6 +145,13 @@ CREATE TABLE IF NOT EXISTS user_system_settings (
     updated_at TEXT DEFAULT CURRENT_TIMESTAMP,
     UNIQUE(app_system_id)
 );
+CREATE TABLE IF NOT EXISTS user_save_conflicts (
+    system_folder TEXT NOT NULL,
+    romname TEXT NOT NULL,
+    kept_folder TEXT NOT NULL,
+    kept_by TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (system_folder, romname)
+);
 CREATE TABLE IF NOT EXISTS user_screenscraper_credentials (
     id INTEGER PRIMARY KEY CHECK (id = 1),
     username TEXT,

@@ -29,9 +29,11 @@ struct GameSyncState {
     GameSyncStatus status = GameSyncStatus::noSaveFound;
     bool cloudSyncEnabled = true;
     QDateTime lastUpdated;
-    /// The folder that keeps the version which lost the game's last conflict; empty when it had none since
-    /// the account signed in.
+    /// The folder that keeps the version which lost the game's last conflict, until the player has seen it on
+    /// the game's card; empty when there is none.
     QString otherVersionFolder;
+    /// The device whose folder that is; empty for this one.
+    QString otherVersionDevice;
 };
 
 /// The outcome of a provider's sync operation.

@@ -125,6 +125,7 @@ TEST_F(Upgrade, AFailedStepIsUndoneAndTheNextOpeningEndsTheSame) {
         {"app_systems_new", 47},
         {"idx_user_roms_ra_hash", Schema::kVersion - 1},
         {"user_kept_games", Schema::kVersion - 1},
+        {"user_save_conflicts", Schema::kVersion - 1},
     };
     for (const auto& [name, lastGoodVersion] : faults) {
         SCOPED_TRACE(name);

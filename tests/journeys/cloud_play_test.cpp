@@ -1,13 +1,19 @@
 #include "base/files.h"
 #include "data/game_rows.h"
+#include "i18n/translation.h"
 #include "library/game_launch_manager.h"
 #include "library/game_service.h"
+#include "library/sqlite_config_provider.h"
 #include "online/cloud/auth_service.h"
 #include "online/cloud/sync_manager.h"
 #include "support/cloud_server.h"
 #include "support/journey/game_list_journey.h"
 #include "support/stub_emulator.h"
 #include "ui/widgets/app_notification.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace lb::test {
 namespace {
@@ -43,6 +49,26 @@ protected:
         return SyncManager::instance().active()->getGameSyncState("Quest.nes").value().status;
     }
     static bool isPlaying() { return GameService::instance().isSessionActive(); }
+
+    [[nodiscard]] GameModel quest() const {
+        return {.romname = "Quest.nes",
+                .name = "Quest",
+                .romPath = library.roms("nes/Quest.nes"),
+                .systemFolderName = "nes"};
+    }
+
+    /// This machine's save and the cloud's, newer, both change since the last sync.
+    void changeBothSides() {
+        await(SyncManager::instance().active()->detectGameSaveFiles(quest()));
+        ASSERT_EQ(readFile(save), "castle");
+        writeFileAtomically(save, "ours");
+        server.putFile(ada, kCloudSave, "theirs", "Quest.nes", QDateTime::currentMSecsSinceEpoch() + 60'000);
+    }
+
+    void restartSignedIn() {
+        journey.restart();
+        journey.waitFor([] { return AuthService::instance().isAuthenticated(); });
+    }
 
     CloudServer server;
     CloudServer::Account& ada = server.addAccount();
@@ -87,15 +113,9 @@ TEST_F(CloudPlay, ASlowServerHoldsNoGameUpAndNothingMovesUntilTheEmulatorHasGone
 }
 
 TEST_F(CloudPlay, TwoVersionsOfASaveAreToldOfOnceAndShownOnTheCard) {
-    const GameModel game{.romname = "Quest.nes",
-                         .name = "Quest",
-                         .romPath = library.roms("nes/Quest.nes"),
-                         .systemFolderName = "nes"};
+    const GameModel game = quest();
     ISyncProvider& provider = *SyncManager::instance().active();
-    await(provider.detectGameSaveFiles(game));
-    ASSERT_EQ(readFile(save), "castle");
-    writeFileAtomically(save, "ours");
-    server.putFile(ada, kCloudSave, "theirs", "Quest.nes", QDateTime::currentMSecsSinceEpoch() + 60'000);
+    changeBothSides();
 
     // The selection rests on the game, which syncs it.
     openSystem("nes");
@@ -111,6 +131,54 @@ TEST_F(CloudPlay, TwoVersionsOfASaveAreToldOfOnceAndShownOnTheCard) {
     await(provider.detectGameSaveFiles(game));
     EXPECT_FALSE(toast.isShown());
     EXPECT_TRUE(journey.showsText("2 versions"));
+}
+
+TEST_F(CloudPlay, TheCardSaysSoAfterARestartUntilThePlayerHasSeenIt) {
+    changeBothSides();
+    // Found away from the card, and the program closes before the card showed it.
+    await(SyncManager::instance().active()->detectGameSaveFiles(quest()));
+    ASSERT_EQ(readFile(save), "theirs");
+    restartSignedIn();
+    openSystem("nes");
+    journey.waitForText("2 versions");
+
+    restartSignedIn();
+    openSystem("nes");
+    journey.waitForText("Synced");
+    EXPECT_FALSE(journey.showsText("2 versions"));
+}
+
+TEST_F(CloudPlay, AMachineWhoseVersionLostElsewhereIsToldOnceWhereItIsKept) {
+    ISyncProvider& provider = *SyncManager::instance().active();
+    openSystem("nes");
+    journey.waitForText("Synced");
+    const auto& toast = AppNotification::instance();
+    qint64 later = QDateTime::currentMSecsSinceEpoch();
+    for (const QString language : {"en", "de", "ja"}) {
+        SqliteConfigProvider::instance().updateAppLanguage(language);
+        // What the desk leaves when this machine's version and its own both changed, and its own was newer.
+        const QString lost = QCryptographicHash::hash(readFile(save), QCryptographicHash::Md5).toHex();
+        const QString folder = "/home/ada/.local/share/lanternbay/save-backups/conflicts/" + lost.left(8);
+        const QJsonObject notice{{"lost_hash", lost}, {"kept_folder", folder}, {"kept_by", "desk"}};
+        server.putFile(ada, "nes/.conflicts/" + lost + "/saves/Quest.srm.json",
+                       QJsonDocument(notice).toJson());
+        server.putFile(ada, kCloudSave, "desk's, in " + language.toUtf8(), "Quest.nes", later += 60'000);
+
+        await(provider.detectGameSaveFiles(quest()));
+        journey.waitFor([&] { return toast.isShown(); });
+        if (language == "en") {
+            EXPECT_EQ(toast.text(),
+                      "Quest had two versions of its save. The one from this device is kept on desk, in " +
+                          folder);
+        }
+        journey.waitForText(translate("two_versions"));
+        journey.review("two_versions_elsewhere_" + language);
+
+        journey.advance(15s);
+        await(provider.detectGameSaveFiles(quest()));
+        EXPECT_FALSE(toast.isShown()) << language;
+        EXPECT_EQ(readFile(save), "desk's, in " + language.toUtf8());
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "audio/sfx_service.h"
 #include "base/files.h"
+#include "data/emulator_choice.h"
 #include "data/emulator_queries.h"
 #include "data/json_config_service.h"
 #include "data/rom_scan.h"
@@ -9,7 +10,10 @@
 #include "input/input_layer.h"
 #include "library/game_service.h"
 #include "library/providing_packages.h"
+#include "library/retroarch_config_service.h"
+#include "online/cloud/save_search.h"
 #include "platform/processes.h"
+#include "support/archive_files.h"
 #include "support/stub_emulator.h"
 #include "support/test_library.h"
 #include "support/test_support.h"
@@ -17,6 +21,8 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <csignal>
@@ -62,6 +68,16 @@ QByteArray megaDriveImage() {
         big<quint32>(0) + big<quint32>(0x7ff) + big<quint32>(0xff0000) + big<quint32>(0xffffff));
     put(image, 0x1f0, "JUE");
     return put(image, 0x200, QByteArray::fromHex("60fe")); // BRA.S to itself
+}
+
+/// Declares battery memory at the odd bytes of $200000 to $203FFF, and writes "BL" to it at once.
+QByteArray megaDriveSavingImage() {
+    QByteArray image = megaDriveImage();
+    put(image, 0x1b0, "RA\xf8\x20" + big<quint32>(0x200001) + big<quint32>(0x203fff));
+    return put(image, 0x200,
+               QByteArray::fromHex("13fc004200200001" // MOVE.B #'B', $200001
+                                   "13fc004c00200003" // MOVE.B #'L', $200003
+                                   "60fe"));          // BRA.S to itself
 }
 
 /// `region` is the high nibble of the header's last byte: 4 for the Master System, 7 for the Game Gear.
@@ -151,6 +167,25 @@ QByteArray jaguarImage() {
     return put(image, 0x2000, QByteArray::fromHex("60fe"));              // BRA.S to itself
 }
 
+/// Writes "BL" to the first word of the cartridge's EEPROM at once: a command that allows writing, then the
+/// write, each sent a bit at a time between strobes of the chip select.
+QByteArray jaguarSavingImage() {
+    const QByteArray select = QByteArray::fromHex("4a7900f15000"); // TST.W $F15000
+    const auto bits = [](quint16 value, int count) {
+        QByteArray code;
+        for (int bit = count - 1; bit >= 0; --bit) {
+            code += QByteArray::fromHex("33fc") + big<quint16>(value >> bit & 1) +
+                    QByteArray::fromHex("00f14800");
+            code += QByteArray::fromHex("4a7900f14800"); // TST.W $F14800, the clock
+        }
+        return code;
+    };
+    QByteArray image = jaguarImage();
+    const QByteArray enable = bits(0b1'00'110000, 9);
+    const QByteArray write = bits(0b1'01'000000, 9) + bits(0x424c, 16);
+    return put(image, 0x2000, select + enable + select + write + select + QByteArray::fromHex("60fe"));
+}
+
 /// A 48K snapshot whose program counter points at a jump to itself.
 QByteArray spectrumSnapshot() {
     QByteArray header(30, '\0');
@@ -220,13 +255,15 @@ bool showsAWindow() {
 }
 
 /// The shipped definitions, a scanned library and Debian's own emulators, on a display of the test's own.
-struct DebianEmulators : testing::TestWithParam<DebianGame> {
-    DebianEmulators() {
+struct DebianLibrary {
+    DebianLibrary() {
         library.write("home/.config/retroarch/retroarch.cfg", "audio_driver = null\n");
+        // On a virtual display vsync cannot be turned off, and BlastEm stops at a notice that says so.
+        library.write("home/.config/blastem/blastem.cfg", "video {\n\tvsync on\n}\n");
         library.startLog();
     }
 
-    ~DebianEmulators() override {
+    ~DebianLibrary() {
         for (const pid_t pid : processesWith(romPath))
             ::kill(pid, SIGKILL);
     }
@@ -237,7 +274,18 @@ struct DebianEmulators : testing::TestWithParam<DebianGame> {
         const ScanRequest request{system,
                                   await(SqliteDatabaseService::getExistingSubdirectories({library.roms()}))};
         EXPECT_EQ(await(SqliteDatabaseService::scanSystemRoms(request)).added, 1);
-        return GameService::getGameDetails(system, game.file).value();
+        return GameService::getGameDetails(system, QFileInfo(romPath).fileName()).value();
+    }
+
+    /// Launches the game as the player does, waiting on the clock as a launch that goes wrong does.
+    testing::AssertionResult launched(const SystemModel& system, const GameModel& game) {
+        QCoro::Task<GameLaunchResult> launching = service.launchGame(&caller, system, game);
+        if (!advanceUntil([&] { return launching.isReady(); }, 100ms, 60s))
+            return testing::AssertionFailure() << "the launch did not end";
+        const GameLaunchResult result = await(std::move(launching));
+        if (!result.success)
+            return testing::AssertionFailure() << result.title << ": " << result.message;
+        return testing::AssertionSuccess();
     }
 
     VirtualDisplay display;
@@ -250,6 +298,8 @@ struct DebianEmulators : testing::TestWithParam<DebianGame> {
     QObject caller;
     QString romPath;
 };
+
+struct DebianEmulators : testing::TestWithParam<DebianGame>, DebianLibrary {};
 
 TEST_P(DebianEmulators, TheLinuxDefaultPlaysAGeneratedGameAndItsTimeLands) {
     const DebianGame& game = GetParam();
@@ -285,6 +335,272 @@ TEST_F(DebianEmulators, DosBoxRunsTheProgramItIsGivenAndEndsWithIt) {
     const GameLaunchResult result = await(std::move(launching));
     ASSERT_TRUE(result.success) << result.title << ": " << result.message;
     EXPECT_TRUE(waitUntil([&] { return processesWith(romPath).isEmpty(); }, 30s)) << library.log();
+    service.endGameSession();
+}
+
+/// What the cloud finds of the game's saves, in the folders that its definition names.
+QStringList savesOf(const SystemModel& system, const GameModel& game) {
+    const RetroArchConfigService retroArch;
+    const LocalSaves saves = LocalSaves::find(prepareSaveSearch(game, system, OperatingSystem::Linux));
+    QStringList paths;
+    for (const QString& name : saves.files.keys())
+        paths.append(saves.pathOf(name));
+    return paths;
+}
+
+// BlastEm keeps battery memory in a folder named after the ROM, and writes it as it closes.
+TEST_F(DebianEmulators, BlastEmWritesItsSaveWhereTheCloudLooksForIt) {
+    const SystemModel system = SqliteService::getSystemByFolderName("md");
+    const GameModel scanned = scannedGame({"md", "Lantern.md", megaDriveSavingImage});
+
+    ASSERT_TRUE(launched(system, scanned));
+    ASSERT_TRUE(waitUntil(showsAWindow, 30s)) << library.log();
+    EXPECT_FALSE(waitUntil([&] { return processesWith(romPath).isEmpty(); }, 2s)) << library.log();
+    // As the player closes it.
+    for (const pid_t pid : processesWith(romPath))
+        ::kill(pid, SIGTERM);
+    ASSERT_TRUE(waitUntil([&] { return processesWith(romPath).isEmpty(); }, 30s));
+
+    const QStringList saves = savesOf(system, scanned);
+    ASSERT_THAT(saves, testing::ElementsAre(library.path("home/.local/share/blastem/Lantern/save.sram")));
+    EXPECT_TRUE(readFile(saves.first()).startsWith("BL"));
+    service.endGameSession();
+}
+
+// Virtual Jaguar names a cartridge's EEPROM by the CRC-32 of the ROM file, and writes it when the game does.
+TEST_F(DebianEmulators, VirtualJaguarWritesItsSaveWhereTheCloudLooksForIt) {
+    // It never makes the folder: without one, it saves nothing.
+    const QDir folder(library.path("home/.local/share/virtualjaguar/eeproms"));
+    createFolder(folder.path());
+    const SystemModel system = SqliteService::getSystemByFolderName("jag");
+    const GameModel scanned = scannedGame({"jag", "Lantern.j64", jaguarSavingImage});
+
+    ASSERT_TRUE(launched(system, scanned));
+    const auto written = [&] { return folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot); };
+    ASSERT_TRUE(waitUntil([&] { return !written().isEmpty() && written().first().size() > 0; }, 30s))
+        << library.log();
+    ASSERT_EQ(written().size(), 1);
+    EXPECT_THAT(savesOf(system, scanned), testing::ElementsAre(written().first().filePath()));
+    EXPECT_TRUE(readFile(written().first().filePath()).startsWith("BL"));
+    service.endGameSession();
+}
+
+/// A 28 KB cartridge with flash memory behind its RAM, as a few homebrew games have. Each bank asks the
+/// cartridge to copy its RAM to the flash: RAM's last byte set to 2, then a read of the flash hotspot.
+QByteArray atari2600FlashImage() {
+    QByteArray bank(0x1000, '\0');
+    put(bank, 0x200, QByteArray::fromHex("a9028dfff0adf4ff4c0bf2"));     // LDA #2, STA $F0FF, LDA $FFF4, JMP
+    put(bank, 0xffc, little<quint16>(0xf200) + little<quint16>(0xf200)); // reset, break
+    return bank.repeated(7);
+}
+
+/// A raw CD of 2352-byte sectors in mode 2, whose ISO 9660 volume holds a SYSTEM.CNF that boots a
+/// PS-X EXE: a jump to itself at 0x80010000.
+QByteArray playStationDisc() {
+    const auto both16 = [](quint16 value) { return little(value) + big(value); };
+    const auto both32 = [](quint32 value) { return little(value) + big(value); };
+    const auto entry = [&](const QByteArray& name, quint32 sector, quint32 size, bool folder) {
+        QByteArray record = QByteArray(2, '\0') + both32(sector) + both32(size) + QByteArray(7, '\0') +
+                            char(folder ? 2 : 0) + QByteArray(2, '\0') + both16(1) + char(name.size()) + name;
+        record.resize(record.size() + record.size() % 2);
+        record[0] = char(record.size());
+        return record;
+    };
+    const QByteArray config = "BOOT = cdrom:\\LANTERN.EXE;1\r\nTCB = 4\r\nEVENT = 10\r\nSTACK = 801FFFF0\r\n";
+    QByteArray program(0x1000, '\0');
+    put(program, 0, "PS-X EXE");
+    put(program, 0x10,
+        little<quint32>(0x80010000) + little<quint32>(0) + little<quint32>(0x80010000) +
+            little<quint32>(0x800)); // entry, gp, load address, size
+    put(program, 0x30, little<quint32>(0x801ffff0));
+    put(program, 0x800, little<quint32>(0x08004000)); // J 0x80010000, and a NOP behind it
+
+    QByteArray volume(0x800, '\0');
+    put(volume, 0,
+        "\x01"
+        "CD001\x01");
+    put(volume, 8,
+        QByteArray("PLAYSTATION").leftJustified(32, ' ') + QByteArray("LANTERN").leftJustified(32, ' '));
+    put(volume, 80, both32(22));
+    put(volume, 120, both16(1) + both16(1) + both16(0x800));
+    put(volume, 156, entry(QByteArray(1, '\0'), 18, 0x800, true));
+    volume[881] = 1;
+    const QByteArray root = entry(QByteArray(1, '\0'), 18, 0x800, true) + entry("\x01", 18, 0x800, true) +
+                            entry("SYSTEM.CNF;1", 19, quint32(config.size()), false) +
+                            entry("LANTERN.EXE;1", 20, quint32(program.size()), false);
+
+    const QList<QByteArray> sectors = QList<QByteArray>(16)
+                                      << volume
+                                      << "\xff"
+                                         "CD001\x01"
+                                      << root << config << program.left(0x800) << program.mid(0x800);
+    QByteArray disc;
+    for (qsizetype index = 0; index < sectors.size(); ++index) {
+        const auto bcd = [](qsizetype value) { return char(value / 10 << 4 | value % 10); };
+        const qsizetype frame = index + 150;
+        disc += QByteArray::fromHex("00ffffffffffffffffffff00") + bcd(frame / 4500) + bcd(frame / 75 % 60) +
+                bcd(frame % 75) + '\x02' + QByteArray::fromHex("0000080000000800") +
+                sectors[index].leftJustified(0x800, '\0') + QByteArray(280, '\0');
+    }
+    return disc;
+}
+
+/// A set for a poker machine whose settings live in battery-backed RAM, with its files' names and sizes;
+/// its program is a jump to itself.
+QByteArray arcadeSet() {
+    const QTemporaryDir folder;
+    return readFile(writeArchive(folder.filePath("set.zip"),
+                                 {{"norautrh.bin", QByteArray::fromHex("18fe").leftJustified(0x2000, '\0')},
+                                  {"club250.bin", QByteArray(0x1000, '\0')}}));
+}
+
+struct EmulatorSave {
+    DebianGame game;
+    /// Played by the system's Linux default when empty.
+    const char* emulator;
+    /// Written in the home folder before the launch, with "{HOME}" filled in.
+    const char* settingsFile;
+    const char* settings;
+    /// Where, in the home folder, the emulator was seen to write the game's save.
+    const char* save;
+};
+
+void PrintTo(const EmulatorSave& save, std::ostream* out) {
+    *out << save.game.system;
+}
+
+// What a first start of PCSX-R's window writes, without which it refuses to start without its window.
+constexpr auto kPcsxrSettings = R"(Bios = HLE
+Gpu = libpeopsxgl.so
+Spu = libDFSound.so
+Cdr = libDFCdrom.so
+Sio1 = libBladeSio1.so
+Net = Disabled
+Pad1 = libDFInput.so
+Pad2 = libDFInput.so
+Mcd1 = {HOME}/.pcsxr/memcards/card1.mcd
+Mcd2 = {HOME}/.pcsxr/memcards/card2.mcd
+BiosDir = {HOME}/.pcsxr/bios/
+PluginsDir = {HOME}/.pcsxr/plugins/
+)";
+
+// Stella writes the flash as the game asks, and PCSX-R formats its memory cards as it starts. MAME writes
+// battery-backed RAM as it ends: here after ten seconds, which also passes over its notice about the
+// set's unknown checksums, as a player's key would.
+const EmulatorSave kSaves[] = {
+    {{"2600", "Lantern.a26", atari2600FlashImage},
+     nullptr,
+     nullptr,
+     nullptr,
+     ".config/stella/nvram/Lantern_flash.dat"},
+    {{"psx", "Lantern.bin", playStationDisc},
+     "psx.standalone.pcsxr",
+     ".pcsxr/pcsxr.cfg",
+     kPcsxrSettings,
+     ".pcsxr/memcards/card1.mcd"},
+    {{"mame", "norautrh.zip", arcadeSet},
+     nullptr,
+     ".mame/norautrh.ini",
+     "seconds_to_run 10\n",
+     ".mame/nvram/norautrh/nvram"},
+};
+
+struct DebianEmulatorSaves : testing::TestWithParam<EmulatorSave>, DebianLibrary {};
+
+TEST_P(DebianEmulatorSaves, TheSaveLandsInAFolderOfTheDefinitionAndTheCloudFindsIt) {
+    const EmulatorSave& save = GetParam();
+    const SystemModel system = SqliteService::getSystemByFolderName(save.game.system);
+    if (save.settingsFile)
+        library.write(QString("home/") + save.settingsFile,
+                      QString(save.settings).replace("{HOME}", library.path("home")).toUtf8());
+    if (save.emulator)
+        SqliteService::setDefaultStandaloneEmulator(system.id, save.emulator, OperatingSystem::Linux);
+    const GameModel scanned = scannedGame(save.game);
+
+    QCoro::Task<GameLaunchResult> launching = service.launchGame(&caller, system, scanned);
+    ASSERT_TRUE(advanceUntil([&] { return launching.isReady(); }, 100ms, 60s));
+    const GameLaunchResult result = await(std::move(launching));
+    ASSERT_TRUE(result.success) << result.title << ": " << result.message;
+    // An emulator that refuses the game ends within this time; MAME ends on its own only later.
+    ASSERT_FALSE(waitUntil([&] { return processesWith(romPath).isEmpty(); }, 3s)) << library.log();
+    const QString path = library.path(QString("home/") + save.save);
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(path).size() > 0; }, 40s)) << library.log();
+
+    RetroArchConfigService retroArch(OperatingSystem::Linux);
+    const LocalSaves found = LocalSaves::find(prepareSaveSearch(scanned, system, OperatingSystem::Linux));
+    EXPECT_TRUE(std::ranges::any_of(found.folders, [&](const QString& folder) {
+        return path.startsWith(folder + '/');
+    })) << found.folders.values().join(", ").toStdString();
+    QStringList paths;
+    for (const QString& name : found.files.keys())
+        paths.append(found.pathOf(name));
+    EXPECT_THAT(paths, testing::Contains(path));
+    service.endGameSession();
+}
+
+INSTANTIATE_TEST_SUITE_P(Debian, DebianEmulatorSaves, testing::ValuesIn(kSaves),
+                         [](const testing::TestParamInfo<EmulatorSave>& info) {
+                             return "system_" + std::string(info.param.game.system);
+                         });
+
+/// Text in the files of an AGI game is hidden under this key.
+QByteArray agiEncrypted(const QByteArray& text) {
+    const QByteArray key = "Avis Durgan";
+    QByteArray hidden = text;
+    for (qsizetype index = 0; index < hidden.size(); ++index)
+        hidden[index] = char(hidden[index] ^ key[index % key.size()]);
+    return hidden;
+}
+
+/// The files of an AGI game, with the ones of no use left empty. Its first logic names a description with
+/// set.simple, so that save.game saves under it without asking, and does so once.
+QList<std::pair<QString, QByteArray>> agiGame() {
+    const QByteArray code = QByteArray::fromHex("78"             // accept.input
+                                                "fffd07c8ff0800" // if (!isset(f200)) {
+                                                "0cc8"           // set(f200)
+                                                "720001"         // set.string(s0, m1)
+                                                "aa00"           // set.simple(s0)
+                                                "7d"             // save.game }
+                                                "00");           // return
+    const QByteArray text = QByteArrayLiteral("Lantern\0");
+    const QByteArray messages = '\x01' + little<quint16>(quint16(text.size() + 2)) + little<quint16>(4) +
+                                agiEncrypted(text + QByteArray(2, '\0'));
+    const QByteArray logic = little<quint16>(quint16(code.size())) + code + messages;
+    const QByteArray missing = QByteArray::fromHex("ffffff");
+    return {{"LOGDIR", QByteArray(3, '\0')},
+            {"PICDIR", missing},
+            {"VIEWDIR", missing},
+            {"SNDDIR", missing},
+            {"VOL.0", QByteArray::fromHex("123400") + little<quint16>(quint16(logic.size())) + logic},
+            {"WORDS.TOK", QByteArray(52, '\0')},
+            {"OBJECT", agiEncrypted(QByteArray::fromHex("0300100000003f00"))}};
+}
+
+// ScummVM saves under the id of the game it detects, "agi-fanmade" for every AGI game that it does not
+// know, and a number: nothing of the name of the file in the library.
+TEST_F(DebianEmulators, ScummVmSavesInTheFolderOfTheDefinition) {
+    for (const auto& [name, contents] : agiGame())
+        library.writeRom("scummvm/Lantern/" + name, contents);
+    const SystemModel system = SqliteService::getSystemByFolderName("scummvm");
+    const GameModel scanned =
+        scannedGame({"scummvm", "Lantern/Lantern.scummvm", [] { return QByteArray(); }});
+    const QString folder = QFileInfo(romPath).path();
+    const auto stop = qScopeGuard([&] {
+        for (const pid_t pid : processesWith(folder))
+            ::kill(pid, SIGKILL);
+    });
+
+    QCoro::Task<GameLaunchResult> launching = service.launchGame(&caller, system, scanned);
+    ASSERT_TRUE(advanceUntil([&] { return launching.isReady(); }, 100ms, 60s));
+    const GameLaunchResult result = await(std::move(launching));
+    ASSERT_TRUE(result.success) << result.title << ": " << result.message;
+    const QString save = library.path("home/.local/share/scummvm/saves/agi-fanmade.001");
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(save).size() > 0; }, 40s)) << library.log();
+    EXPECT_FALSE(processesWith(folder).isEmpty()) << "the emulator ended during play";
+
+    RetroArchConfigService retroArch(OperatingSystem::Linux);
+    const LocalSaves found = LocalSaves::find(prepareSaveSearch(scanned, system, OperatingSystem::Linux));
+    EXPECT_THAT(found.folders.values(), testing::Contains(QFileInfo(save).path()));
     service.endGameSession();
 }
 

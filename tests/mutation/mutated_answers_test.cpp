@@ -7,6 +7,7 @@
 #include "online/achievements/retro_achievements_provider.h"
 #include "online/cloud/billing_service.h"
 #include "online/cloud/cloud_client.h"
+#include "online/cloud/local_saves.h"
 #include "online/cloud/lux_sync_service.h"
 #include "online/cloud/notification_service.h"
 #include "online/scraper/scraper_fixture.h"
@@ -143,6 +144,15 @@ TEST_F(MutatedCloud, AnswersNeverCostASave) {
         (void)await(LuxSyncService::getQuota());
         await(adapter.detectGameSaveFiles(game));
         EXPECT_EQ(readFile(save), "an hour of play");
+
+        // Another machine's notice that this one's version lost, beside the newer version it uploaded.
+        const QString lost = saveDigest("an hour of play");
+        server.putFile(ada, "nes/.conflicts/" + lost + "/saves/Quest.srm.json",
+                       R"({"lost_hash": ")" + lost.toUtf8() +
+                           R"(", "kept_folder": "/kept", "kept_by": "desk"})");
+        server.putFile(ada, "nes/saves/Quest.srm", "newer", {}, QDateTime::currentMSecsSinceEpoch() + 60'000);
+        await(adapter.detectGameSaveFiles(game));
+        EXPECT_THAT(readFile(save), testing::AnyOf("an hour of play", "newer"));
     });
 }
 

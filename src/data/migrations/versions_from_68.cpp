@@ -111,6 +111,15 @@ void renameThemeToPalette(DatabaseAdapter& db) {
     LoggerService::i("Column theme_name renamed to palette_name in user_config");
 }
 
+constexpr auto kSaveConflictsAt96 = R"sql(
+CREATE TABLE IF NOT EXISTS user_save_conflicts (
+    system_folder TEXT NOT NULL,
+    romname TEXT NOT NULL,
+    kept_folder TEXT NOT NULL,
+    kept_by TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (system_folder, romname)
+))sql";
+
 } // namespace
 
 QList<Migration> versionsFrom68() {
@@ -187,6 +196,8 @@ QList<Migration> versionsFrom68() {
                      {"Column {column} added via v94", kAlreadyExists})},
         {95, "Keeping what the player made about games that leave the list",
          runSql(kKeptGamesAt95, "Migration v95: user_kept_games and its triggers created"), "completed"},
+        {96, "Keeping the save versions that lost a conflict until the player has seen them",
+         runSql(kSaveConflictsAt96, "Migration v96: user_save_conflicts created"), "completed"},
     };
 }
 

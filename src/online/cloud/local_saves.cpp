@@ -10,9 +10,15 @@ namespace lb {
 namespace {
 
 bool belongs(const SaveOwner& owner, const QString& label, const QString& relativePath) {
-    // RetroArch's folders serve every system, so a memory card there is nobody's in particular.
+    // RetroArch's folders serve every system, so a memory card there is nobody's in particular, and a
+    // folder there that bears a game's name may be a core's or a ROM folder's.
     const bool servesAllSystems = label == "saves" || label == "states" || label == "system";
-    return owner.owns(relativePath) || (!servesAllSystems && SaveOwner::isSharedCard(relativePath));
+    // MAME keeps a machine's battery-backed memory in a folder named after its set, one file for each part
+    // that has some, named after that part. Other emulators' folders may hold one named after the game too,
+    // as BlastEm's does, but only with the files that those emulators read.
+    const bool isMameMemory = label == "nvram";
+    return owner.owns(label, relativePath) || (!servesAllSystems && SaveOwner::isSharedCard(relativePath)) ||
+           (isMameMemory && owner.ownsFolderOf(relativePath));
 }
 
 struct FolderContents {
@@ -54,11 +60,16 @@ std::optional<LocalSave> LocalSave::readIfPresent(const QString& path) {
 
 LocalSaves LocalSaves::find(const SaveSearch& search) {
     LocalSaves found{search.owner};
-    found.owner.idMarks = SaveOwner::findIdMarks(search.romPath, search.titleId);
+    found.owner.idLayouts = SaveOwner::findIdLayouts(search.romPath, search.titleId);
+    const QList<SaveFolder> folders = resolveSaveFolders(search.templates, search.environment);
+    QStringList labels;
+    for (const SaveFolder& folder : folders)
+        labels.append(folder.label);
+    found.owner.ownPaths = SaveOwner::findOwnPaths(search.romPath, search.owner.romName, labels);
 
     // Of the folders with one label, the one in use is the one that the game last saved to.
     QMap<QString, FolderContents> inUse;
-    for (const SaveFolder& folder : resolveSaveFolders(search.templates, search.environment)) {
+    for (const SaveFolder& folder : folders) {
         const FolderContents contents = listSaves(folder, found.owner);
         if (!inUse.contains(folder.label) || contents.lastWritten > inUse[folder.label].lastWritten)
             inUse.insert(folder.label, contents);

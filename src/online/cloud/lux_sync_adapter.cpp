@@ -44,6 +44,10 @@ void LuxSyncAdapter::updateGameCloudSyncEnabled(const QString& romname, bool ena
     provider.updateGameCloudSyncEnabled(romname, enabled);
 }
 
+void LuxSyncAdapter::markOtherVersionSeen(const QString& systemFolder, const QString& romname) {
+    provider.markOtherVersionSeen(systemFolder, romname);
+}
+
 QCoro::Task<std::optional<SyncQuota>> LuxSyncAdapter::getQuota() {
     const QPointer alive(this);
     co_await provider.loadQuota();

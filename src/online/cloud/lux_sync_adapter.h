@@ -19,6 +19,7 @@ public:
     QCoro::Task<> detectGameSaveFiles(GameModel game) override;
     QCoro::Task<> syncGameSavesBeforeLaunch(GameModel game) override;
     void updateGameCloudSyncEnabled(const QString& romname, bool enabled) override;
+    void markOtherVersionSeen(const QString& systemFolder, const QString& romname) override;
     QCoro::Task<std::optional<SyncQuota>> getQuota() override;
 
 private:

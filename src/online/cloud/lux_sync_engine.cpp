@@ -6,10 +6,13 @@
 #include "base/worker.h"
 #include "data/game_repository.h"
 #include "data/game_rows.h"
+#include "data/save_conflict_rows.h"
 #include "data/system_catalogue.h"
+#include "online/cloud/conflict_notice.h"
 #include "online/cloud/save_search.h"
 #include "online/cloud/save_transfer.h"
 
+#include <QFileInfo>
 #include <QPromise>
 
 namespace lb {
@@ -62,13 +65,47 @@ std::optional<GameSyncState> LuxSyncProvider::getGameSyncState(const QString& ro
 }
 
 void LuxSyncProvider::setGameState(const GameModel& game, GameSyncStatus status) {
+    const OtherVersion other = otherVersions.value(game.romname);
     gameStates.insert(game.romname, {.romname = game.romname,
                                      .gameName = game.name,
                                      .status = status,
                                      .cloudSyncEnabled = status != GameSyncStatus::disabled,
                                      .lastUpdated = QDateTime::currentDateTime(),
-                                     .otherVersionFolder = otherVersionFolders.value(game.romname)});
+                                     .otherVersionFolder = other.folder,
+                                     .otherVersionDevice = other.device});
     notifyListeners();
+}
+
+void LuxSyncProvider::markOtherVersionSeen(const QString& systemFolder, const QString& romname) {
+    // Still shown for the rest of the run.
+    if (otherVersions.contains(romname) && !seenOnTheCard.contains(romname)) {
+        SqliteService::forgetUnseenConflict(systemFolder, romname);
+        seenOnTheCard.insert(romname);
+    }
+}
+
+void LuxSyncProvider::recallOtherVersion(const QString& systemFolder, const QString& romname) {
+    const auto isThere = [](const OtherVersion& version) {
+        return !version.device.isEmpty() || QFileInfo(version.folder).isDir();
+    };
+    if (otherVersions.contains(romname) && isThere(otherVersions[romname]))
+        return;
+    otherVersions.remove(romname);
+    const std::optional<SaveConflictRow> stored = SqliteService::getUnseenConflict(systemFolder, romname);
+    if (!stored)
+        return;
+    if (const OtherVersion version{stored->keptFolder, stored->keptBy}; isThere(version))
+        otherVersions.insert(romname, version);
+    else
+        SqliteService::forgetUnseenConflict(systemFolder, romname);
+}
+
+void LuxSyncProvider::keepOtherVersion(const QString& systemFolder, const QString& romname,
+                                       const OtherVersion& version) {
+    otherVersions.insert(romname, version);
+    untold.insert(romname);
+    seenOnTheCard.remove(romname);
+    SqliteService::saveUnseenConflict({systemFolder, romname, version.folder, version.device});
 }
 
 void LuxSyncProvider::updateGameCloudSyncEnabled(const QString& romname, bool enabled) {
@@ -127,6 +164,7 @@ QCoro::Task<GameSyncStatus> LuxSyncProvider::syncGame(GameModel game, Check isCu
 
 QCoro::Task<GameSyncStatus> LuxSyncProvider::compareAndTransfer(GameModel game, SystemModel system,
                                                                 Check isWanted) {
+    recallOtherVersion(system.folderName, game.romname);
     const auto find = [search = prepareSaveSearch(game, system)] { return LocalSaves::find(search); };
     const LocalSaves local = co_await onWorker(find);
     if (!isWanted())
@@ -144,17 +182,17 @@ QCoro::Task<GameSyncStatus> LuxSyncProvider::compareAndTransfer(GameModel game, 
         throw Error(listing.message);
 
     const QList<SavePair> saves = pairSaves(local, listing.value, prefix);
+    // Before the plan records anything as synced.
+    const QList<LuxSyncFile> notices = noticesFor(saves, listing.value, *accountId);
     const SyncPlan plan = planTransfers(saves, *accountId);
     const Check mayMove = [this, isWanted, folder = system.folderName] {
         return isWanted() && !isGameRunning(folder);
     };
     // Told once the sync is over: a save of several files keeps several.
-    const auto keptOtherVersion = [this, romname = game.romname,
+    const auto keptOtherVersion = [this, systemFolder = system.folderName, romname = game.romname,
                                    isCurrent = sameSession()](const QString& folder) {
-        if (!isCurrent())
-            return;
-        otherVersionFolders.insert(romname, folder);
-        untold.insert(romname);
+        if (isCurrent())
+            keepOtherVersion(systemFolder, romname, {folder});
     };
     const SyncRun run{*accountId, romFileNameOf(game), sameSession(), mayMove, keptOtherVersion};
 
@@ -162,6 +200,13 @@ QCoro::Task<GameSyncStatus> LuxSyncProvider::compareAndTransfer(GameModel game, 
     const bool downloaded = co_await downloadSaves(plan.downloads, run);
     if (!downloaded)
         co_return isWanted() ? GameSyncStatus::cloudOnly : GameSyncStatus::disabled;
+    for (const LuxSyncFile& file : notices) {
+        const std::optional<ConflictNotice> notice = co_await readNotice(file);
+        if (!isWanted())
+            co_return GameSyncStatus::disabled;
+        if (notice)
+            keepOtherVersion(system.folderName, game.romname, {notice->keptFolder, notice->keptBy});
+    }
 
     GameSyncStatus status = saves.isEmpty() ? GameSyncStatus::noSaveFound : GameSyncStatus::upToDate;
     bool hasUploaded = false;

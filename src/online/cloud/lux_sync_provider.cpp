@@ -4,6 +4,7 @@
 
 #include "base/logger_service.h"
 #include "online/cloud/auth_service.h"
+#include "online/cloud/conflict_notice.h"
 #include "online/cloud/lux_sync_service.h"
 
 namespace lb {
@@ -27,8 +28,9 @@ void LuxSyncProvider::followAccount() {
         filesLoaded = false;
         storage.reset();
         gameStates.clear();
-        otherVersionFolders.clear();
+        otherVersions.clear();
         untold.clear();
+        seenOnTheCard.clear();
         errorMessage.clear();
     }
     notifyListeners();
@@ -57,7 +59,9 @@ QCoro::Task<bool> LuxSyncProvider::loadOnlineFiles() {
 
     const bool isForThisAccount = isCurrent();
     if (isForThisAccount) {
+        // Notices are for the sync, not for the player's list of saves.
         files = listing.value;
+        files.removeIf([](const LuxSyncFile& file) { return isNoticeName(file.filePath.section('/', 1)); });
         filesLoaded = listing.success;
     }
     if (alive)

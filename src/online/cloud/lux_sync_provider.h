@@ -29,7 +29,8 @@ public:
         isGameRunning = std::move(isRunning);
     }
 
-    /// Told, once for each conflict, which game had two versions and the folder that keeps the one that lost.
+    /// Told, once for each conflict, which game had two versions and the folder that keeps the one that lost:
+    /// on this device, or on the one that found the conflict when it was this device's version that lost.
     using OtherVersionNotice = std::function<void(const GameSyncState&)>;
     void setOtherVersionNotice(OtherVersionNotice notice) { tellOtherVersion = std::move(notice); }
 
@@ -48,6 +49,8 @@ public:
     [[nodiscard]] const QString& lastError() const { return errorMessage; }
     [[nodiscard]] std::optional<GameSyncState> getGameSyncState(const QString& romname) const;
     void updateGameCloudSyncEnabled(const QString& romname, bool enabled);
+    /// The game's card has shown that it had two versions: after a restart, it no longer does.
+    void markOtherVersionSeen(const QString& systemFolder, const QString& romname);
 
     /// Syncs the game's saves, after the syncs asked for earlier: games may share a memory card.
     QCoro::Task<> detectGameSaveFiles(GameModel game);
@@ -64,6 +67,15 @@ private:
     QCoro::Task<GameSyncStatus> compareAndTransfer(GameModel game, SystemModel system, Check isWanted);
     void setGameState(const GameModel& game, GameSyncStatus status);
 
+    struct OtherVersion {
+        QString folder;
+        /// Empty for this one.
+        QString device;
+    };
+    /// Brings back what an earlier run knew, unless the player has seen it or removed the folder.
+    void recallOtherVersion(const QString& systemFolder, const QString& romname);
+    void keepOtherVersion(const QString& systemFolder, const QString& romname, const OtherVersion& version);
+
     QPointer<AuthService> auth;
     /// None while signed out.
     std::optional<QString> accountId;
@@ -78,9 +90,10 @@ private:
 
     QHash<QString, GameSyncState> gameStates;
     /// By ROM file name, as in `GameSyncState`.
-    QHash<QString, QString> otherVersionFolders;
+    QHash<QString, OtherVersion> otherVersions;
     /// Games whose player has not been told yet of the version that was kept.
     QSet<QString> untold;
+    QSet<QString> seenOnTheCard;
     QString errorMessage;
     QFuture<void> lastQueuedSync;
 };

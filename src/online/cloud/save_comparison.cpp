@@ -1,6 +1,7 @@
 #include "online/cloud/save_comparison.h"
 
 #include "base/logger_service.h"
+#include "online/cloud/conflict_notice.h"
 
 namespace lb {
 
@@ -22,9 +23,11 @@ QList<SavePair> pairSaves(const LocalSaves& local, const QList<LuxSyncFile>& clo
         if (!file.filePath.startsWith(prefix) || file.fileSize <= 0)
             continue;
         const QString name = file.filePath.mid(prefix.size());
+        if (isNoticeName(name))
+            continue;
         if (const QString path = local.pathOf(name); !path.isEmpty())
             pairs.insert(name, {file.filePath, path, pairs.value(name).local, file});
-        else if (local.owner.owns(name.section('/', -1)))
+        else if (local.owner.mentions(name))
             LoggerService::w("Ignored the cloud's " + file.filePath +
                              ": the game's emulator keeps no saves in that place");
     }

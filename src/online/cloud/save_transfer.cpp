@@ -4,6 +4,7 @@
 #include "base/logger_service.h"
 #include "base/worker.h"
 #include "data/config_service.h"
+#include "online/cloud/conflict_notice.h"
 #include "online/cloud/lux_sync_service.h"
 
 #include <QDir>
@@ -135,6 +136,7 @@ QCoro::Task<bool> uploadSave(SaveTransfer transfer, SyncRun run) {
         co_return false;
     require(check);
 
+    QString keptFolder;
     if (transfer.isConflict) {
         const QString backup = conflictPath(save, modifiedAtOf(*save.cloud), hashOf(*save.cloud));
         const CloudResult kept = co_await LuxSyncService::downloadFile(*save.cloud, backup);
@@ -142,7 +144,8 @@ QCoro::Task<bool> uploadSave(SaveTransfer transfer, SyncRun run) {
             co_return false;
         require(kept);
         LoggerService::w("Save conflict: the older cloud version is kept at " + backup);
-        run.keptOtherVersion(versionFolderOf(backup, save));
+        keptFolder = versionFolderOf(backup, save);
+        run.keptOtherVersion(keptFolder);
     }
 
     const CloudAnswer<LuxSyncFile> stored = co_await LuxSyncService::uploadFile(outgoing);
@@ -153,6 +156,10 @@ QCoro::Task<bool> uploadSave(SaveTransfer transfer, SyncRun run) {
     recordSync(save.localPath, run.accountId, *save.local,
                stored.value.fileModifiedAtTimestamp.value_or(outgoing.modifiedAt));
     LoggerService::i("Uploaded save " + save.cloudPath);
+    // The device that made the version which lost learns of it at its next sync, which would otherwise take
+    // this one without a word.
+    if (!keptFolder.isEmpty() && !hashOf(*save.cloud).isEmpty())
+        co_await postNotice(save, keptFolder, run.gameName);
     co_return true;
 }
 

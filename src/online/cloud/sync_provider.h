@@ -39,6 +39,10 @@ public:
     /// Shows the switch in the game's state. The caller stores it.
     virtual void updateGameCloudSyncEnabled(const QString& romname, bool enabled) = 0;
 
+    /// The game's card has shown the player that the game had two versions.
+    virtual void markOtherVersionSeen([[maybe_unused]] const QString& systemFolder,
+                                      [[maybe_unused]] const QString& romname) {}
+
     /// Reloads the quota and gives the last one known.
     virtual QCoro::Task<std::optional<SyncQuota>> getQuota() = 0;
 };

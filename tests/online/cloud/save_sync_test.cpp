@@ -5,6 +5,7 @@
 #include "online/cloud/cloud_client.h"
 #include "online/cloud/save_transfer.h"
 #include "platform/operating_system.h"
+#include "support/archive_files.h"
 #include "support/test_library.h"
 
 #include <QDirIterator>
@@ -13,8 +14,10 @@ namespace lb::test {
 namespace {
 
 using enum GameSyncStatus;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr auto kSave = "saves/Quest.srm";
 constexpr auto kCloudSave = "nes/saves/Quest.srm";
@@ -30,6 +33,7 @@ struct SaveSync : testing::Test, CloudClient {
         machine = name;
         qputenv("HOME", library.path(name).toUtf8());
         qputenv("XDG_CONFIG_HOME", library.path(name + "/.config").toUtf8());
+        qputenv("XDG_DATA_HOME", library.path(name + "/.local/share").toUtf8());
         library.write(name + "/.config/retroarch/retroarch.cfg");
         overrideExecutablePath(library.path(name + "/lanternbay"));
         TestLibrary::reopen();
@@ -153,7 +157,7 @@ TEST_F(SaveSync, WhenBothChangedTheNewerWinsAndTheOtherIsKept) {
     EXPECT_THAT(conflicts(), ElementsAre("handheld, later"));
 }
 
-TEST_F(SaveSync, AMachineKeepsTheVersionsThatItMadeAndTheOneThatFindsTwoSaysSoOnce) {
+TEST_F(SaveSync, AMachineKeepsTheVersionsThatItMadeAndBothMachinesAreToldOnceOfTwoVersions) {
     QList<GameSyncState> told;
     provider.setOtherVersionNotice([&told](const GameSyncState& state) { told.append(state); });
     play("start", 60);
@@ -169,13 +173,28 @@ TEST_F(SaveSync, AMachineKeepsTheVersionsThatItMadeAndTheOneThatFindsTwoSaysSoOn
     EXPECT_EQ(sync(), upToDate);
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told[0].romname, "Quest.nes");
+    EXPECT_EQ(told[0].otherVersionDevice, "");
     EXPECT_EQ(readFile(told[0].otherVersionFolder + '/' + kCloudSave), "handheld's");
     EXPECT_EQ(adapter.getGameSyncState("Quest.nes")->otherVersionFolder, told[0].otherVersionFolder);
+    // The notice for the handheld is no save of the player's.
+    EXPECT_EQ(ada.files.size(), 2);
+    ASSERT_TRUE(await(provider.loadOnlineFiles()));
+    ASSERT_EQ(provider.onlineFiles().size(), 1);
+    EXPECT_EQ(provider.onlineFiles()[0].filePath, kCloudSave);
 
-    // The handheld cannot tell that the desk's did not follow its own, and takes it; later downloads keep
-    // what it had made.
+    // Only the machine whose version lost hears of it from the other.
+    useMachine("laptop");
+    sync();
+    EXPECT_EQ(told.size(), 1);
     useMachine("handheld");
     sync();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[1].romname, "Quest.nes");
+    EXPECT_EQ(told[1].otherVersionFolder, told[0].otherVersionFolder);
+    EXPECT_FALSE(told[1].otherVersionDevice.isEmpty());
+    EXPECT_EQ(readFile(pathOf(kSave)), "desk's, newer");
+
+    // Later downloads keep what the handheld had made, and tell nothing more.
     useMachine("desk");
     play("desk's, later", 30);
     sync();
@@ -183,7 +202,41 @@ TEST_F(SaveSync, AMachineKeepsTheVersionsThatItMadeAndTheOneThatFindsTwoSaysSoOn
     sync();
     EXPECT_EQ(readFile(pathOf(kSave)), "desk's, later");
     EXPECT_THAT(replaced(), ElementsAre("handheld's", "desk's, newer"));
-    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(told.size(), 2);
+}
+
+TEST_F(SaveSync, AKeptVersionIsRememberedUntilSeenOrRemoved) {
+    const auto otherVersion = [&] {
+        sync();
+        return adapter.getGameSyncState("Quest.nes")->otherVersionFolder;
+    };
+    const auto forget = [&] {
+        auth.logout();
+        signIn(ada);
+        TestLibrary::reopen();
+    };
+    play("ours", 60);
+    sync();
+    server.putFile(ada, kCloudSave, "theirs");
+    play("ours, later", 30);
+    const QString kept = otherVersion();
+    ASSERT_EQ(readFile(kept + '/' + kCloudSave), "ours, later");
+
+    forget();
+    EXPECT_EQ(otherVersion(), kept);
+    provider.markOtherVersionSeen("nes", "Quest.nes");
+    EXPECT_EQ(otherVersion(), kept);
+    forget();
+    EXPECT_EQ(otherVersion(), "");
+
+    server.putFile(ada, kCloudSave, "theirs, later");
+    play("ours, latest", 10);
+    const QString second = otherVersion();
+    ASSERT_EQ(readFile(second + '/' + kCloudSave), "ours, latest");
+    forget();
+    QDir(second).removeRecursively();
+    EXPECT_EQ(otherVersion(), "");
+    EXPECT_EQ(TestLibrary::count("user_save_conflicts"), 0);
 }
 
 TEST_F(SaveSync, ReplacedVersionsAreKeptWithinTheirBounds) {
@@ -267,6 +320,26 @@ TEST_F(SaveSync, HostileNamesWriteNothing) {
     EXPECT_THAT(server.requests("GET /api/v1/download"), IsEmpty());
     EXPECT_THAT(contentsBelow(pathOf("saves")), ElementsAre("ours"));
     EXPECT_TRUE(library.log().contains("Ignored the cloud's nes/saves/%2e%2e/Quest.srm"));
+}
+
+TEST_F(SaveSync, ASaveFiledUnderTheGamesIdIsTakenOnlyWhereItsEmulatorKeepsIt) {
+    library.startLog();
+    library.write("desk/.config/ppsspp/PSP/SAVEDATA/.keep");
+    const GameModel psp = game("psp", "Quest [ULUS10041].iso");
+    const QStringList taken{"psp/savedata/ULUS10041DATA00/DATA.BIN",
+                            "psp/saves/PSP/SAVEDATA/ULUS10041DATA01/DATA.BIN"};
+    const QStringList refused{
+        "psp/savedata/x/ULUS10041DATA00/DATA.BIN", "psp/savedata/%2e%2e/ULUS10041DATA00/DATA.BIN",
+        "psp/savedata/PSP/SAVEDATA/ULUS10041DATA00/DATA.BIN", "psp/saves/ULUS10041DATA00/DATA.BIN",
+        "psp/saves/x/PSP/SAVEDATA/ULUS10041/DATA.BIN"};
+    for (const QString& path : taken + refused)
+        server.putFile(ada, path, path.toUtf8(), psp.romname);
+    EXPECT_EQ(sync(psp), upToDate);
+    EXPECT_EQ(readFile(library.path("desk/.config/ppsspp/PSP/SAVEDATA/ULUS10041DATA00/DATA.BIN")), taken[0]);
+    EXPECT_EQ(readFile(pathOf("saves/PSP/SAVEDATA/ULUS10041DATA01/DATA.BIN")), taken[1]);
+    EXPECT_EQ(server.requests("GET /api/v1/download").size(), taken.size());
+    for (const QString& path : refused)
+        EXPECT_TRUE(library.log().contains("Ignored the cloud's " + path)) << path;
 }
 
 TEST_F(SaveSync, NothingMovesWhileASwitchIsOffOrNobodyIsSignedIn) {
@@ -386,6 +459,95 @@ TEST_F(SaveSync, AnEmptiedSaveIsRestoredAndOverlappingSyncsMoveItOnce) {
     EXPECT_TRUE(first.isReady());
     EXPECT_EQ(readFile(pathOf(kSave)), "progress");
     EXPECT_EQ(server.requests("GET /api/v1/download").size(), 1);
+}
+
+/// An emulator that names a game's save in a form of its own, and names that look like it but are not.
+struct OwnLayout {
+    const char* system;
+    const char* rom;
+    /// Writes the ROM file at the path, when it holds more than "rom".
+    void (*writeRom)(const QString& path);
+    /// In the home folder.
+    const char* emulatorFolder;
+    /// In that folder.
+    const char* save;
+    const char* cloudPath;
+    QStringList foreign;
+};
+
+void PrintTo(const OwnLayout& layout, std::ostream* out) {
+    *out << layout.system;
+}
+
+struct OwnLayoutSync : SaveSync, testing::WithParamInterface<OwnLayout> {};
+
+void writeZippedGame(const QString& path) {
+    writeArchive(path, {{"readme.txt", "not the game"}, {"Lantern.j64", "rom"}});
+}
+
+// "rom", the game, has the CRC-32 79520FA1.
+const QStringList kForeignEeproms{"jag/eeproms/DEADBEEF.eeprom",        "jag/eeproms/79520fa1.eeprom",
+                                  "jag/eeproms/79520FA1.eep",           "jag/eeproms/Lantern/79520FA1.eeprom",
+                                  "jag/eeproms/%2e%2e/79520FA1.eeprom", "jag/saves/79520FA1.eeprom",
+                                  "md/eeproms/79520FA1.eeprom"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Emulators, OwnLayoutSync,
+    testing::Values(OwnLayout{"md",
+                              "Lantern.md",
+                              nullptr,
+                              ".local/share/blastem",
+                              "Lantern/save.sram",
+                              "md/blastem/Lantern/save.sram",
+                              {"md/blastem/Other/save.sram", "md/blastem/save.sram",
+                               "md/blastem/Lantern/save.srm", "md/blastem/Lantern/Lantern/save.sram",
+                               "md/blastem/%2e%2e/Lantern/save.sram",
+                               "md/blastem/../blastem/Lantern/save.sram", "md/saves/Lantern/save.sram",
+                               "md/sav/Lantern/save.sram", "genesis/blastem/Lantern/save.sram"}},
+                    OwnLayout{"jag", "Lantern.j64", nullptr, ".local/share/virtualjaguar/eeproms",
+                              "79520FA1.eeprom", "jag/eeproms/79520FA1.eeprom", kForeignEeproms},
+                    OwnLayout{"jag", "Lantern.zip", writeZippedGame, ".local/share/virtualjaguar/eeproms",
+                              "79520FA1.eeprom", "jag/eeproms/79520FA1.eeprom", kForeignEeproms}),
+    [](const testing::TestParamInfo<OwnLayout>& info) {
+        return std::string(info.param.system) + (info.param.writeRom ? "_zipped" : "");
+    });
+
+TEST_P(OwnLayoutSync, TheSaveComesDownToTheSamePlaceOnAnotherMachineAndNoOtherNameIsTaken) {
+    const OwnLayout& layout = GetParam();
+    const auto saveOn = [&](const QString& name) {
+        return library.path(name + '/' + layout.emulatorFolder + '/' + layout.save);
+    };
+    const auto addGame = [&] {
+        const GameModel added = game(layout.system, layout.rom);
+        if (layout.writeRom)
+            layout.writeRom(added.romPath);
+        return added;
+    };
+    library.startLog();
+    const GameModel played = addGame();
+    writeFileAtomically(saveOn("desk"), "progress");
+    EXPECT_EQ(sync(played), upToDate);
+    ASSERT_TRUE(ada.file(layout.cloudPath)) << layout.cloudPath;
+    EXPECT_EQ(ada.file(layout.cloudPath)->contents, "progress");
+    EXPECT_EQ(ada.file(layout.cloudPath)->gameName, layout.rom);
+
+    for (const QString& path : layout.foreign)
+        server.putFile(ada, path, "foreign", layout.rom);
+    useMachine("handheld");
+    // The emulator is there, though it has saved nothing yet.
+    createFolder(library.path(QString("handheld/") + layout.emulatorFolder));
+    library.write("handheld/.config/retroarch/saves/keep");
+    EXPECT_EQ(sync(addGame()), upToDate);
+    EXPECT_EQ(readFile(saveOn("handheld")), "progress");
+    EXPECT_EQ(server.requests("GET /api/v1/download").size(), 1);
+    for (const char* folder : {".local/share", ".config/retroarch"})
+        EXPECT_THAT(contentsBelow(library.path(QString("handheld/") + folder)), Not(Contains("foreign")));
+    // The one that would climb out of the folder is told.
+    for (const QString& path : layout.foreign) {
+        if (path.contains("%2e%2e")) {
+            EXPECT_TRUE(library.log().contains("Ignored the cloud's " + path)) << path;
+        }
+    }
 }
 
 } // namespace

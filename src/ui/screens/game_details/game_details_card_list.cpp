@@ -29,6 +29,7 @@ void GameDetailsCardList::onShow() {
     connect(this, &GameDetailsCardList::gameChanged, this, &GameDetailsCardList::syncChanged);
     connect(&SyncManager::instance(), &ChangeNotifier::changed, this, &GameDetailsCardList::syncChanged);
     connect(&Theme::instance(), &Theme::colorsChanged, this, &GameDetailsCardList::syncChanged);
+    connect(this, &GameDetailsCardList::syncChanged, this, &GameDetailsCardList::noteShownVersions);
     connect(&gameAchievements, &ChangeNotifier::changed, this, &GameDetailsCardList::achievementsChanged);
     connect(&gameAchievements, &GameAchievements::badgeOutdated, this,
             [](const QUrl& badge) { ImageCache::instance().evict(badge.toString()); });
@@ -36,6 +37,7 @@ void GameDetailsCardList::onShow() {
     followSystem();
     gameAchievements.setGame(shownGame, effectiveSystem, isMovingFast);
     settle();
+    noteShownVersions();
 }
 
 void GameDetailsCardList::followSelection() {
@@ -188,6 +190,12 @@ CardAchievements GameDetailsCardList::achievementCounts() const {
     const auto progress = gameAchievements.progress().value_or(GameInfoAndUserProgress());
     return {hasRetroAchievements(effectiveSystem), gameAchievements.isLoading(), progress.numAwardedToUser,
             progress.numAchievements};
+}
+
+void GameDetailsCardList::noteShownVersions() {
+    if (ISyncProvider* provider = SyncManager::instance().active();
+        provider && isShown() && syncIndicator().labelKey == kTwoVersionsLabel)
+        provider->markOtherVersionSeen(effectiveSystem.folderName, shownGame.romname);
 }
 
 SyncIndicator GameDetailsCardList::syncIndicator() const {

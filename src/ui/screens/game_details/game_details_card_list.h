@@ -143,6 +143,8 @@ private:
     void showTab(DetailTab wanted);
     void settle();
     void verifyCloudSyncStatus();
+    /// The label of two versions has been seen once the card showed it.
+    void noteShownVersions();
     void findArt();
     QCoro::Task<> startSingleGameScrape(bool forceOverwrite);
 

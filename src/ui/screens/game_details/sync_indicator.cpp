@@ -53,10 +53,11 @@ SyncIndicator syncIndicatorFor(const GameModel& game, const SystemModel& system,
     SyncIndicator indicator = provider->lastError().isEmpty()
                                   ? indicatorOf(status)
                                   : SyncIndicator{"error", "error", kProviderError};
-    // Until the program closes, so that a player who missed the notice still learns of the kept version.
+    // Until the player has seen it here, also after a restart, so that one who missed the notice still learns
+    // of the kept version.
     if (status == GameSyncStatus::upToDate && !state->otherVersionFolder.isEmpty() &&
         provider->lastError().isEmpty())
-        indicator = {"two_versions", "history", Theme::instance().orange()};
+        indicator = {kTwoVersionsLabel, "history", Theme::instance().orange()};
     indicator.hasStickHint = status == GameSyncStatus::error;
     return indicator;
 }

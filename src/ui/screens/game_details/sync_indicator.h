@@ -26,6 +26,8 @@ public:
     bool hasStickHint = false;
 };
 
+inline constexpr auto kTwoVersionsLabel = "two_versions";
+
 /// `provider` may be null. Reads neither the database nor a file.
 [[nodiscard]] SyncIndicator syncIndicatorFor(const GameModel& game, const SystemModel& system,
                                              const ISyncProvider* provider);
