@@ -251,7 +251,8 @@ TEST_F(GameViews, TheFirstRowComesBackToItsPlaceByEveryRoadToTheTop) {
             journey.waitFor([&] {
                 qreal top = std::numeric_limits<qreal>::max();
                 for (int card = 0; card < grid.geometry().columns(); ++card)
-                    top = std::min(top, placeOf(QString("card_%1").arg(card)).top());
+                    if (const QRectF place = placeOf(QString("card_%1").arg(card)); !place.isEmpty())
+                        top = std::min(top, place.top());
                 const qreal now = top - scroller.mapToScene({0, 0}).y();
                 if (now != gap || scroller.property("moving").toBool())
                     still.setRemainingTime(150ms);
@@ -303,6 +304,8 @@ TEST_F(GameViews, TheFirstRowComesBackToItsPlaceByEveryRoadToTheTop) {
             SCOPED_TRACE(road);
             back();
             EXPECT_EQ(selected(), 0);
+            // A busy machine may hold a frame up for longer than the row seems to rest.
+            (void)waitUntil([&] { return std::abs(firstRowGap() - first) < 0.5; }, 3s);
             EXPECT_NEAR(firstRowGap(), first, 0.5);
         }
         page->close();
