@@ -1,6 +1,7 @@
 #include "bench/support/large_library.h"
 #include "bench/support/measuring.h"
 #include "library/game_service.h"
+#include "platform/free_memory.h"
 
 namespace lb::bench {
 namespace {
@@ -16,6 +17,8 @@ void readNamesInOrder() {
 }
 
 TEST(GameLoading, FiftyThousandGames) {
+    // As the program's start does.
+    keepLargeBlocksApart();
     const LargeLibrary library;
     library.insertRows();
 

@@ -4,6 +4,8 @@
 #include "input/gamepad_navigation.h"
 #include "library/sqlite_config_provider.h"
 
+#include <QRegularExpression>
+
 namespace lb::bench {
 namespace {
 
@@ -68,8 +70,13 @@ TEST_F(Startup, StillScreen) {
            kWatched.count(), 0.02);
 }
 
-constexpr double kPausesOfAScan =
-    SqliteConfigProvider::kPauseBetweenSystems.count() * (LargeLibrary::kSystems - 1);
+/// The pauses between two systems of its start's scan. A second start also scans what it stored, such as
+/// "all", and so has a pause more than the first.
+double pausesOfTheScan(WatchedProgram& program) {
+    static const QRegularExpression systems("Scanning the ROMs of (\\d+) systems");
+    const int scanned = systems.match(program.lineWith("Scanning the ROMs of")).captured(1).toInt();
+    return static_cast<double>(SqliteConfigProvider::kPauseBetweenSystems.count() * std::max(scanned - 1, 0));
+}
 
 /// A library for the application to scan at its start, as shipped.
 struct LibraryToScan {
@@ -89,7 +96,7 @@ struct LibraryToScan {
         WatchedProgram program(application);
         const double scanStart = program.timeOfLine("Scanning the ROMs of");
         const double scanEnd = program.timeOfLine("The ROM scan has ended");
-        return {scanEnd - scanStart - kPausesOfAScan, program.longestGapAfter(scanStart)};
+        return {scanEnd - scanStart - pausesOfTheScan(program), program.longestGapAfter(scanStart)};
     }
 
     const LargeLibrary library;
@@ -101,7 +108,7 @@ protected:
     /// Until the last change before a still second, less the pauses between two systems.
     static double timeToReady(WatchedProgram& program) {
         program.waitUntilStill();
-        return program.lastFrameTime() - kPausesOfAScan;
+        return program.lastFrameTime() - pausesOfTheScan(program);
     }
 
     const LibraryToScan scanned;

@@ -58,14 +58,22 @@ void WatchedProgram::readLines() {
     }
 }
 
-double WatchedProgram::timeOfLine(const QString& text) {
+const std::pair<double, QString>& WatchedProgram::lastLineWith(const QString& text) {
     for (;; readLines()) {
-        for (const auto& [time, line] : lines | std::views::reverse)
-            if (line.contains(text))
-                return time;
+        for (const auto& timedLine : lines | std::views::reverse)
+            if (timedLine.second.contains(text))
+                return timedLine;
         if (!process.waitForReadyRead(60'000))
             throw Error("The program never printed " + text);
     }
+}
+
+double WatchedProgram::timeOfLine(const QString& text) {
+    return lastLineWith(text).first;
+}
+
+QString WatchedProgram::lineWith(const QString& text) {
+    return lastLineWith(text).second;
 }
 
 void WatchedProgram::watchFor(Milliseconds duration) {

@@ -30,6 +30,8 @@ public:
 
     /// When it last printed a line with `text` in it. Waits for the first.
     [[nodiscard]] double timeOfLine(const QString& text);
+    /// The last line that it printed with `text` in it. Waits for the first.
+    [[nodiscard]] QString lineWith(const QString& text);
 
     /// Waits until no frame has been drawn for a second, or for ten seconds at most.
     void waitUntilStill();
@@ -44,6 +46,8 @@ public:
 
 private:
     void readLines();
+    /// Waits for the first.
+    [[nodiscard]] const std::pair<double, QString>& lastLineWith(const QString& text);
     [[nodiscard]] double now() const { return static_cast<double>(sinceStart.nsecsElapsed()) / 1e6; }
     [[nodiscard]] QString processFile(const QString& name) const;
 

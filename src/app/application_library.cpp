@@ -47,6 +47,8 @@ void Application::startLibrary() {
     try {
         config.initialize();
         database.initialize();
+        // The workers read while the window is made; the scan itself begins on the main screen.
+        config.readAheadForStartupScan();
     } catch (const std::exception& error) {
         LoggerService::e("Error initializing database providers: " + errorText(error));
     }

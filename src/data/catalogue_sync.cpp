@@ -1,6 +1,7 @@
 #include "data/catalogue_sync.h"
 
 #include "base/json_text.h"
+#include "data/catalogue_stamp.h"
 #include "data/emulator_sync.h"
 #include "data/sqlite_service.h"
 
@@ -9,12 +10,14 @@
 namespace lb::SqliteService {
 namespace {
 
+/// A stored system keeps its id when its file's letter case changes.
+constexpr auto kFindSystemId = "SELECT id FROM app_systems WHERE folder_name = ? COLLATE NOCASE LIMIT 1";
+
 /// Writes rows of `app_systems`.
 class SystemWriter {
 public:
     explicit SystemWriter(const DatabaseAdapter& db)
-        : findId(db.prepare("SELECT id FROM app_systems WHERE folder_name = ? COLLATE NOCASE LIMIT 1")),
-          insertRow(db.prepare(R"sql(
+        : findId(db.prepare(kFindSystemId)), insertRow(db.prepare(R"sql(
               INSERT INTO app_systems (id, folder_name, real_name) VALUES (?1, ?1, ''))sql")),
           updateRow(db.prepare(R"sql(
               UPDATE app_systems
@@ -83,6 +86,22 @@ QStringList plainExtensions(const SystemModel& system) {
 
 } // namespace
 
+std::optional<QList<SystemModel>> systemsAsSynced(const SystemDefinitions& definitions) {
+    DatabaseAdapter& db = getDatabase();
+    if (definitions.systems.isEmpty() || !CatalogueStamp::matches(db, CatalogueStamp::of(definitions)))
+        return std::nullopt;
+
+    Statement findId = db.prepare(kFindSystemId);
+    QList<SystemModel> systems;
+    for (const SystemConfiguration& configuration : definitions.systems) {
+        SystemModel& system = systems.emplace_back(configuration.system);
+        system.id = findId.bind(system.folderName).texts().value(0);
+        if (system.id.isEmpty())
+            return std::nullopt;
+    }
+    return systems;
+}
+
 QList<SystemModel> syncSystems(const SystemDefinitions& definitions) {
     if (definitions.systems.isEmpty())
         return {};
@@ -112,6 +131,7 @@ QList<SystemModel> syncSystems(const SystemDefinitions& definitions) {
                 db.remove("app_systems", "id = ?", {id});
             }
         }
+        CatalogueStamp::store(db, CatalogueStamp::of(definitions));
         return systems;
     });
 }

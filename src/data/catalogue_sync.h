@@ -9,4 +9,8 @@ namespace lb::SqliteService {
 /// they are complete and not empty.
 QList<SystemModel> syncSystems(const SystemDefinitions& definitions);
 
+/// What `syncSystems` would give, without writing, when it last ran on the same definitions and nothing
+/// has changed the catalogue since. None when it must run.
+[[nodiscard]] std::optional<QList<SystemModel>> systemsAsSynced(const SystemDefinitions& definitions);
+
 } // namespace lb::SqliteService

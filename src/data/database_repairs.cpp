@@ -96,10 +96,12 @@ void fixEmulatorDefaults(DatabaseAdapter& db) {
 
 void fixAchievementCompatibility(DatabaseAdapter& db) {
     try {
+        // Only rows that change, so that an opening with nothing to mend keeps the catalogue's stamp.
         db.execute(R"sql(
             UPDATE app_emulators SET is_ra_compatible = 1
-            WHERE name IN ('PPSSPP Standalone', 'NetherSX2 Standalone', 'DuckStation Standalone',
-                           'PCSX2 Standalone'))sql");
+            WHERE is_ra_compatible IS NOT 1
+                AND name IN ('PPSSPP Standalone', 'NetherSX2 Standalone', 'DuckStation Standalone',
+                             'PCSX2 Standalone'))sql");
     } catch (const std::exception& error) {
         LoggerService::e("Failed to flag achievement-compatible emulators", errorText(error));
     }

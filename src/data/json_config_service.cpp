@@ -6,6 +6,7 @@
 #include "data/config_service.h"
 #include "platform/assets.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -142,7 +143,15 @@ QString refusalOf(const QString& fileName, const SystemConfiguration& configurat
 struct Reading {
     std::optional<Definition> definition;
     bool anyCopyFailed = false;
+    QByteArray fingerprint;
 };
+
+QByteArray readCopy(const QString& copy, Reading& reading) {
+    reading.fingerprint += copy.toUtf8() + '\n';
+    const QByteArray text = readFile(copy);
+    reading.fingerprint += QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex() + '\n';
+    return text;
+}
 
 /// Reads the file `name` from the first of its copies that is a definition. A downloaded copy that would
 /// take a system away is passed over like a broken one.
@@ -157,7 +166,7 @@ Reading readDefinition(const QString& name, const QString& downloadedPath) {
     while (!reading.definition && !copies.isEmpty()) {
         const QString copy = copies.takeFirst();
         try {
-            reading.definition = parseDefinition(readFile(copy));
+            reading.definition = parseDefinition(readCopy(copy, reading));
         } catch (const std::exception& error) {
             LoggerService::e("Error parsing system JSON " + name + ": " + errorText(error));
             reading.anyCopyFailed = true;
@@ -211,6 +220,7 @@ SystemDefinitions loadSystems() {
             definitions.systems.append(reading.definition->configuration);
         if (reading.anyCopyFailed)
             definitions.complete = false;
+        definitions.fingerprint += reading.fingerprint;
     };
     for (const QString& name : shipped)
         add(readDefinition(name, downloads.take(name)));

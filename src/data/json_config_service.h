@@ -11,6 +11,8 @@ struct SystemDefinitions {
     QList<SystemConfiguration> systems;
     /// Nothing failed to be read, so a system that is not listed has really been withdrawn.
     bool complete = true;
+    /// Of every copy read, in order: where it lies and a hash of what it held.
+    QByteArray fingerprint;
 };
 
 /// Reads the system definition files. A downloaded file takes the place of the shipped one of the same

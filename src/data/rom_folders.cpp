@@ -30,6 +30,8 @@ QList<DirectoryEntry> entriesOf(const QString& romFolder) {
     }
 }
 
+} // namespace
+
 RomFolders listRomFolders(const QStringList& romFolders, const QList<SystemModel>& catalogue) {
     RomFolders found;
     for (const QString& romFolder : romFolders) {
@@ -52,8 +54,6 @@ RomFolders listRomFolders(const QStringList& romFolders, const QList<SystemModel
     }
     return found;
 }
-
-} // namespace
 
 QStringList RomFolders::pathsOf(const QString& systemId) const {
     QStringList paths;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/system_model.h"
 #include "platform/operating_system.h"
 
 #include <QCoroTask>
@@ -29,6 +30,9 @@ struct RomFolders {
 /// Whether `path` is `folder` or lies below it. Only the texts are compared; Windows ignores their case.
 [[nodiscard]] bool isInFolder(QStringView path, QStringView folder, OperatingSystem os = hostOs());
 [[nodiscard]] bool isInAnyFolder(QStringView path, const QStringList& folders);
+
+/// Lists the ROM folders and matches their sub-folders against the catalogue, here on a worker.
+[[nodiscard]] RomFolders listRomFolders(const QStringList& romFolders, const QList<SystemModel>& catalogue);
 
 namespace SqliteDatabaseService {
 

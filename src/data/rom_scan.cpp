@@ -200,26 +200,48 @@ QCoro::Task<> scanInto(std::shared_ptr<ScanOutcome> outcome, ScanRequest request
     }
 }
 
+/// Throws when the system's extensions cannot be read.
+RomSearch searchFor(const ScanRequest& request, const DatabaseAdapter& db) {
+    const QString& systemId = request.system.id;
+    return {.folders = request.folders.pathsOf(systemId),
+            .extensions = SqliteService::getExtensionsForSystem(db, systemId) << "steam",
+            .recursive = request.system.recursiveScan,
+            .ignoreHidden = request.ignoreHiddenFiles,
+            .stop = request.stop};
+}
+
+/// A failure belongs to the scan, which reports it when it takes the plan.
+std::shared_ptr<ScanPlanning> failedPlanning(std::exception_ptr failure) {
+    return std::make_shared<ScanPlanning>([failure]() -> ScanPlan { std::rethrow_exception(failure); });
+}
+
 } // namespace
 
 std::shared_ptr<ScanPlanning> planSystemScan(const ScanRequest& request) {
     const QString systemId = request.system.id;
     try {
-        const RomSearch search{.folders = request.folders.pathsOf(systemId),
-                               .extensions = SqliteService::getExtensionsForSystem(systemId) << "steam",
-                               .recursive = request.system.recursiveScan,
-                               .ignoreHidden = request.ignoreHiddenFiles,
-                               .stop = request.stop};
-        return std::make_shared<ScanPlanning>([path = SqliteService::getDatabase().path(), systemId, search,
+        return std::make_shared<ScanPlanning>([path = SqliteService::getDatabase().path(), systemId,
+                                               search = searchFor(request, SqliteService::getDatabase()),
                                                switchKeys = switchKeysFor(systemId),
                                                unavailable = request.folders.unavailable] {
             DatabaseAdapter db = DatabaseAdapter::openReadOnly(path);
             return planScan(db, systemId, search, unavailable, switchKeys);
         });
     } catch (...) {
-        // A failure belongs to the scan, which reports it when it takes the plan.
-        return std::make_shared<ScanPlanning>(
-            [failure = std::current_exception()]() -> ScanPlan { std::rethrow_exception(failure); });
+        return failedPlanning(std::current_exception());
+    }
+}
+
+std::shared_ptr<ScanPlanning> planSystemScanHere(const ScanRequest& request, DatabaseAdapter& db) {
+    const QString systemId = request.system.id;
+    if (readsSwitchTitles(systemId))
+        return nullptr;
+    try {
+        ScanPlan plan =
+            planScan(db, systemId, searchFor(request, db), request.folders.unavailable, std::nullopt);
+        return std::make_shared<ScanPlanning>([plan = std::move(plan)] { return plan; });
+    } catch (...) {
+        return failedPlanning(std::current_exception());
     }
 }
 

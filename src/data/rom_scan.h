@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/error.h"
+#include "data/database_adapter.h"
 #include "data/rom_folders.h"
 #include "data/scan_summary.h"
 #include "models/system_model.h"
@@ -46,6 +47,11 @@ QCoro::Task<ScanSummary> scanSystemRoms(ScanRequest request);
 /// Put it into the request, and the scan then only writes. Its writing must not have begun yet, and
 /// nothing the scan reads may change until it does, as between two systems of a full scan.
 [[nodiscard]] std::shared_ptr<ScanPlanning> planSystemScan(const ScanRequest& request);
+
+/// The same reading, done here by a worker on a read-only connection of its own. Gives none for a
+/// system whose reading needs the UI thread, as one with Switch keys.
+[[nodiscard]] std::shared_ptr<ScanPlanning> planSystemScanHere(const ScanRequest& request,
+                                                               DatabaseAdapter& db);
 
 } // namespace SqliteDatabaseService
 } // namespace lb

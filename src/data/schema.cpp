@@ -2,6 +2,7 @@
 
 #include "base/logger_service.h"
 #include "data/achievements_game_list.h"
+#include "data/catalogue_stamp.h"
 #include "data/database_adapter.h"
 #include "data/kept_games.h"
 #include "data/schema_sql.h"
@@ -16,6 +17,7 @@ void createTables(DatabaseAdapter& db) {
     ensureScreenScraperConfig(db);
     ensureSyncStateTable(db);
     KeptGames::create(db);
+    CatalogueStamp::create(db);
     db.execute(kAchievementsTables);
 }
 

@@ -65,7 +65,12 @@ void applyUserState(SystemModel& system) {
 
 QList<SystemModel> loadAndSyncSystems() {
     const SystemDefinitions definitions = JsonConfigService::loadSystems();
-    const QList<SystemModel> systems = syncSystems(definitions);
+    std::optional<QList<SystemModel>> synced = systemsAsSynced(definitions);
+    if (synced)
+        LoggerService::i("The catalogue is as its definition files describe it");
+    else
+        synced = syncSystems(definitions);
+    const QList<SystemModel>& systems = *synced;
 
     QList<SystemModel> known = systems;
     if (!definitions.complete) {
@@ -135,8 +140,12 @@ int getRomCountForSystem(const QString& systemId) {
 }
 
 QSet<QString> getExtensionsForSystem(const QString& systemId) {
+    return getExtensionsForSystem(getDatabase(), systemId);
+}
+
+QSet<QString> getExtensionsForSystem(const DatabaseAdapter& db, const QString& systemId) {
     QSet<QString> extensions;
-    Statement rows = getDatabase().prepare("SELECT extension FROM app_system_extensions WHERE system_id = ?");
+    Statement rows = db.prepare("SELECT extension FROM app_system_extensions WHERE system_id = ?");
     for (rows.bind(systemId); rows.step();)
         extensions.insert(rows.text(0).toLower());
     return extensions;

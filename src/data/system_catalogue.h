@@ -39,8 +39,9 @@ void forgetCatalogueCache();
 
 [[nodiscard]] int getRomCountForSystem(const QString& systemId);
 
-/// In lower case, without the dot.
+/// In lower case, without the dot. A worker passes a connection of its own.
 [[nodiscard]] QSet<QString> getExtensionsForSystem(const QString& systemId);
+[[nodiscard]] QSet<QString> getExtensionsForSystem(const DatabaseAdapter& db, const QString& systemId);
 
 /// The extensions of every system that has any, by its folder name.
 [[nodiscard]] QHash<QString, QSet<QString>> getSystemExtensionsMap();

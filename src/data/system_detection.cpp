@@ -34,10 +34,15 @@ QList<SystemModel> loadAvailableSystems() {
     }
 }
 
-QCoro::Task<QList<SystemModel>> detectSystems(QList<SystemModel> knownSystems, RomFolders folders) {
+QList<SystemModel> detectSystemsHere(const QList<SystemModel>& knownSystems, const RomFolders& folders) {
     QList<SystemModel> detected;
     // The folders are counted side by side; each count goes with its system's place in the list.
-    std::vector<std::pair<qsizetype, QCoro::Task<int>>> counts;
+    struct Counted {
+        qsizetype system;
+        const QString* folder;
+        const SystemModel* owner;
+    };
+    QList<Counted> counted;
     for (const SystemFolder& folder : std::as_const(folders.systemFolders)) {
         const auto known = std::ranges::find(knownSystems, folder.systemId, &SystemModel::id);
         if (known == knownSystems.end())
@@ -50,15 +55,21 @@ QCoro::Task<QList<SystemModel>> detectSystems(QList<SystemModel> knownSystems, R
             system->romCount = 0;
             system->detected = true;
         }
-        const auto count = [path = folder.path, owner = *known] { return countRomsInDirectory(path, owner); };
-        counts.emplace_back(system - detected.begin(), onWorker(count));
+        counted.append({system - detected.begin(), &folder.path, &*known});
     }
 
-    for (auto& [index, counting] : counts) {
-        const int count = co_await counting;
-        detected[index].romCount += count;
-    }
-    co_return detected;
+    std::vector<int> counts(counted.size());
+    inParallel(counted.size(), [&](qsizetype index) {
+        counts[index] = countRomsInDirectory(*counted[index].folder, *counted[index].owner);
+    });
+    for (qsizetype index = 0; index < counted.size(); ++index)
+        detected[counted[index].system].romCount += counts[index];
+    return detected;
+}
+
+QCoro::Task<QList<SystemModel>> detectSystems(QList<SystemModel> knownSystems, RomFolders folders) {
+    const auto detect = [knownSystems, folders] { return detectSystemsHere(knownSystems, folders); };
+    co_return co_await onWorker(detect);
 }
 
 } // namespace lb::SqliteConfigService

@@ -12,5 +12,8 @@ namespace lb::SqliteConfigService {
 /// Each one's files are counted on a worker, over all its folders and hidden ones included. Writes nothing.
 [[nodiscard]] QCoro::Task<QList<SystemModel>> detectSystems(QList<SystemModel> knownSystems,
                                                             RomFolders folders);
+/// The same, done here by a worker.
+[[nodiscard]] QList<SystemModel> detectSystemsHere(const QList<SystemModel>& knownSystems,
+                                                   const RomFolders& folders);
 
 } // namespace lb::SqliteConfigService

@@ -22,8 +22,12 @@ QString readIdFile(const QString& path, const char* failureText) {
 
 } // namespace
 
+bool readsSwitchTitles(const QString& systemId) {
+    return systemId == u"switch" || systemId == u"nintendo-switch";
+}
+
 std::optional<SwitchTitleExtractor::Keys> switchKeysFor(const QString& systemId) {
-    if (systemId != u"switch" && systemId != u"nintendo-switch")
+    if (!readsSwitchTitles(systemId))
         return std::nullopt;
     return SwitchTitleExtractor::loadKeys(
         SwitchTitleExtractor::keyFilePath(ConfigService::getUserDataPath()));

@@ -9,7 +9,10 @@ namespace lb {
 /// a failure is logged and leaves the entry as it was.
 void readTitle(RomEntry& entry, const std::optional<SwitchTitleExtractor::Keys>& switchKeys);
 
-/// The user's keys for a Switch system; none for any other, or when they cannot be loaded.
+/// Whether the system's games are read with the user's Switch keys.
+[[nodiscard]] bool readsSwitchTitles(const QString& systemId);
+/// The user's keys for a Switch system; none for any other, or when they cannot be loaded. They are found
+/// by the settings, so this belongs on the UI thread.
 [[nodiscard]] std::optional<SwitchTitleExtractor::Keys> switchKeysFor(const QString& systemId);
 
 namespace VitaTitleExtractor {

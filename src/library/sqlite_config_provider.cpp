@@ -13,6 +13,7 @@
 #include "data/system_catalogue.h"
 #include "data/system_detection.h"
 #include "i18n/localization_service.h"
+#include "library/scan_reading.h"
 
 #include <QDir>
 
@@ -70,6 +71,7 @@ void SqliteConfigProvider::reinitialize() {
 }
 
 void SqliteConfigProvider::reloadSystemDefinitions() {
+    readingAhead.reset();
     available = SqliteConfigService::loadAvailableSystems();
     emit catalogueChanged();
     notifyListeners();

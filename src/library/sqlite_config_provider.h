@@ -23,6 +23,8 @@ struct ScanRequest;
 namespace SqliteDatabaseService {
 class ScanPlanning;
 }
+class ScanReadingAhead;
+struct ScanReading;
 
 /// The user's settings, the systems of the library, and the state of start-up and scanning.
 ///
@@ -51,6 +53,9 @@ public:
     void reloadSystemDefinitions();
     /// Whether a scan at start-up is wanted; true only once.
     bool consumeStartupScan() { return std::exchange(startupScanPending, false); }
+    /// When a scan at start-up is wanted, begins its reading on a worker, so that it is ready by the time
+    /// the scan begins. Writes nothing.
+    void readAheadForStartupScan();
 
     [[nodiscard]] bool isInitialized() const { return initialized; }
     [[nodiscard]] bool pendingStartupScan() const { return startupScanPending; }
@@ -181,7 +186,11 @@ private:
     void setDetectedSystems(QList<SystemModel> systems);
 
     QCoro::Task<> detectAndScan();
-    QCoro::Task<> scanRoms(RomFolders folders);
+    /// Takes the reading begun ahead when it went by the settings as they are, else reads now.
+    QCoro::Task<ScanReading> readForScan();
+    /// `firstPlanning` is the first system's reading when it was begun ahead.
+    QCoro::Task<> scanRoms(RomFolders folders,
+                           std::shared_ptr<SqliteDatabaseService::ScanPlanning> firstPlanning = {});
     /// `planning` is the scan's reading when it was begun ahead.
     QCoro::Task<ScanSummary> scanSystem(SystemModel system, RomFolders folders,
                                         std::shared_ptr<SqliteDatabaseService::ScanPlanning> planning = {});
@@ -201,6 +210,7 @@ private:
     bool startupScanPending = false;
     int loadsRunning = 0;
     FolderPicker pickFolder;
+    std::shared_ptr<ScanReadingAhead> readingAhead;
     /// Stopped when this object or its database goes away. Every operation checks it after a wait.
     std::stop_source lifetime;
 };

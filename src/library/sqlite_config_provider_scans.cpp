@@ -11,6 +11,7 @@
 #include "data/user_config.h"
 #include "library/game_session_persistence.h"
 #include "library/library_membership.h"
+#include "library/scan_reading.h"
 #include "library/sqlite_config_provider.h"
 
 #include <algorithm>
@@ -94,7 +95,21 @@ void SqliteConfigProvider::endFolderChange() {
     notifyListeners();
 }
 
+void SqliteConfigProvider::readAheadForStartupScan() {
+    if (!startupScanPending || !hasRomFolders())
+        return;
+    try {
+        readingAhead = std::make_shared<ScanReadingAhead>(
+            ScanReadingInputs{settings.romFolders, settings.ignoreHiddenFiles},
+            SystemRepository::getAllSystems(), SqliteService::getDatabase().path(), lifetime.get_token());
+    } catch (const std::exception& error) {
+        // The scan reads for itself, and reports what fails then.
+        LoggerService::w("The start-up scan's reading could not begin early: " + errorText(error));
+    }
+}
+
 void SqliteConfigProvider::cancelScans() {
+    readingAhead.reset();
     std::exchange(lifetime, {}).request_stop();
     loadsRunning = 0;
     if (std::exchange(scan.isRunning, false)) {
@@ -137,12 +152,10 @@ QCoro::Task<> SqliteConfigProvider::scanSystems() {
 QCoro::Task<> SqliteConfigProvider::detectAndScan() {
     const std::stop_token stop = lifetime.get_token();
     available = SqliteConfigService::loadAvailableSystems();
-    const RomFolders folders = co_await SqliteDatabaseService::getExistingSubdirectories(settings.romFolders);
+    ScanReading reading = co_await readForScan();
     if (stop.stop_requested())
         co_return;
-    QList<SystemModel> systems = co_await SqliteConfigService::detectSystems(available, folders);
-    if (stop.stop_requested())
-        co_return;
+    QList<SystemModel> systems = reading.found;
 
     const QDateTime now = QDateTime::currentDateTime();
     SqliteService::saveUserConfig({{"last_scan", toIso8601(now)}});
@@ -155,10 +168,25 @@ QCoro::Task<> SqliteConfigProvider::detectAndScan() {
     setDetectedSystems(systems);
 
     if (!GameSessionPersistence::consumeSkipStartupScan())
-        co_await scanRoms(folders);
+        co_await scanRoms(reading.folders, reading.firstPlanning);
 }
 
-QCoro::Task<> SqliteConfigProvider::scanRoms(RomFolders folders) {
+QCoro::Task<ScanReading> SqliteConfigProvider::readForScan() {
+    const std::shared_ptr<ScanReadingAhead> ahead = std::exchange(readingAhead, {});
+    if (ahead && ahead->inputs == ScanReadingInputs{settings.romFolders, settings.ignoreHiddenFiles})
+        co_return co_await ahead->result();
+
+    const std::stop_token stop = lifetime.get_token();
+    ScanReading reading;
+    reading.folders = co_await SqliteDatabaseService::getExistingSubdirectories(settings.romFolders);
+    if (!stop.stop_requested())
+        reading.found = co_await SqliteConfigService::detectSystems(available, reading.folders);
+    co_return reading;
+}
+
+QCoro::Task<>
+SqliteConfigProvider::scanRoms(RomFolders folders,
+                               std::shared_ptr<SqliteDatabaseService::ScanPlanning> firstPlanning) {
     const std::stop_token stop = lifetime.get_token();
     const QList<SystemModel> systems = detected;
     scan.totalSystems = systems.size();
@@ -166,7 +194,7 @@ QCoro::Task<> SqliteConfigProvider::scanRoms(RomFolders folders) {
     LoggerService::i(QString("Scanning the ROMs of %1 systems").arg(systems.size()));
 
     bool anyFailed = false;
-    std::shared_ptr<SqliteDatabaseService::ScanPlanning> nextPlanning;
+    std::shared_ptr<SqliteDatabaseService::ScanPlanning> nextPlanning = std::move(firstPlanning);
     for (qsizetype index = 0; index < systems.size(); ++index) {
         const SystemModel& system = systems[index];
         reportScan(system.realName + "...", scan.progress);
@@ -213,6 +241,8 @@ SqliteConfigProvider::scanSystem(SystemModel system, RomFolders folders,
                                  std::shared_ptr<SqliteDatabaseService::ScanPlanning> planning) {
     if (!hasRomFolders())
         co_return ScanSummary();
+    // What was read ahead may not hold once this system is written.
+    readingAhead.reset();
 
     ScanRequest request = scanRequest(system, folders);
     request.planning = std::move(planning);

@@ -2,6 +2,10 @@
 
 namespace lb {
 
+/// Has every large block, such as a list's array of games, mapped on its own, so that freeing it hands it
+/// straight back to the system. Call it once at the start, before the first list is read.
+void keepLargeBlocksApart();
+
 /// Gives the memory that the program freed back to the system. The allocator keeps what a thread freed
 /// for that thread's next use, so a large list read by workers would otherwise stay resident after its
 /// page has closed.

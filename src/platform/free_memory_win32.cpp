@@ -3,6 +3,8 @@
 namespace lb {
 
 // The Windows heap returns large blocks by itself.
+void keepLargeBlocksApart() {}
+
 void giveBackFreedMemory() {}
 
 } // namespace lb

@@ -126,6 +126,7 @@ TEST_F(Upgrade, AFailedStepIsUndoneAndTheNextOpeningEndsTheSame) {
         {"idx_user_roms_ra_hash", Schema::kVersion - 1},
         {"user_kept_games", Schema::kVersion - 1},
         {"user_save_conflicts", Schema::kVersion - 1},
+        {"app_catalogue_stamp", Schema::kVersion - 1},
     };
     for (const auto& [name, lastGoodVersion] : faults) {
         SCOPED_TRACE(name);

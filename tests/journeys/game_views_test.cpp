@@ -11,6 +11,7 @@
 #include "ui/screens/main/app_screen.h"
 #include "ui/themes/system_background_provider.h"
 
+#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -78,12 +79,20 @@ protected:
         journey.waitFor([this] { return !journey.item("tab_systems"); });
     }
 
-    void turnWheel(QPoint angle) {
-        const QPointF middle(640, 300);
-        QWheelEvent event(middle, journey.window().mapToGlobal(middle), {}, angle, Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+    void turnWheel(QPoint angle, QPointF at = {640, 300}) {
+        QWheelEvent event(at, journey.window().mapToGlobal(at), {}, angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        // A scroll view ignores a tick that comes no later than the one before.
+        event.setTimestamp(wheelTime.elapsed() + ++wheelTicks);
         QGuiApplication::sendEvent(&journey.window(), &event);
     }
+
+    QElapsedTimer wheelTime = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    int wheelTicks = 0;
 
     void drag(QPoint from, QPoint to) {
         QTest::mousePress(&journey.window(), Qt::LeftButton, {}, from);
@@ -218,6 +227,90 @@ TEST_F(GameViews, TheGridFollowsTapsWheelDragsAndPinches) {
     touch().release(0, {555, 300}).release(1, {645, 300});
     EXPECT_EQ(selected(), 13);
     waitForFrameOnSelection();
+}
+
+TEST_F(GameViews, TheFirstRowComesBackToItsPlaceByEveryRoadToTheTop) {
+    writeNumberedGames(70);
+    writeBoxArt("Game 01", {600, 850});
+    writeBoxArt("Game 02", {850, 600});
+    const std::pair<QSize, QString> layouts[] = {
+        {{640, 480}, "S"}, {{1280, 720}, "M"}, {{1280, 800}, "L"}, {{1920, 1080}, "XL"}};
+    for (const auto& [size, cards] : layouts) {
+        SCOPED_TRACE(QString("%1x%2 %3").arg(size.width()).arg(size.height()).arg(cards).toStdString());
+        if (!Navigator::exists())
+            start();
+        journey.resize(size);
+        const GamesGrid& grid = open<GamesGrid>("box", cards);
+        journey.waitFor([] { return !storedRatio("Game 02").isEmpty(); });
+        const QQuickItem& scroller = journey.waitForItem("gridScroller");
+        const QPointF middle(size.width() / 2.0, size.height() / 2.0);
+        // From the scroller's top to the highest card of the first row, once nothing moves.
+        const auto firstRowGap = [&] {
+            std::optional<qreal> gap;
+            QDeadlineTimer still;
+            journey.waitFor([&] {
+                qreal top = std::numeric_limits<qreal>::max();
+                for (int card = 0; card < grid.geometry().columns(); ++card)
+                    if (const QRectF place = placeOf(QString("card_%1").arg(card)); !place.isEmpty())
+                        top = std::min(top, place.top());
+                const qreal now = top - scroller.mapToScene({0, 0}).y();
+                if (now != gap || scroller.property("moving").toBool())
+                    still.setRemainingTime(150ms);
+                gap = now;
+                return still.hasExpired();
+            });
+            return *gap;
+        };
+        const auto backUpByPad = [&] {
+            while (selected() >= grid.geometry().columns())
+                journey.press(Qt::Key_Up);
+        };
+        // At a hand's pace: the view takes its speed from the times between the ticks.
+        const auto wheel = [&](int notches) {
+            for (int tick = 0; tick < std::abs(notches); ++tick) {
+                turnWheel({0, notches > 0 ? 120 : -120}, middle);
+                QTest::qWait(30);
+            }
+        };
+        const std::pair<const char*, std::function<void()>> roads[] = {
+            {"down held, then up while the scroll still moves",
+             [&] {
+                 const FrozenClock frozen;
+                 QTest::keyPress(&journey.window(), Qt::Key_Down);
+                 journey.advance(1200ms);
+                 QTest::keyRelease(&journey.window(), Qt::Key_Down);
+                 backUpByPad();
+             }},
+            {"round the column to the last row and back",
+             [&] {
+                 journey.press(Qt::Key_Up);
+                 journey.press(Qt::Key_Down);
+             }},
+            {"the wheel",
+             [&] {
+                 wheel(-4);
+                 wheel(8);
+             }},
+            {"drags",
+             [&] {
+                 wheel(-4);
+                 for (int times = 0; times < 2; ++times)
+                     drag((middle - QPointF(0, size.height() / 4.0)).toPoint(),
+                          (middle + QPointF(0, size.height() / 4.0)).toPoint());
+             }},
+        };
+        const qreal first = firstRowGap();
+        for (const auto& [road, back] : roads) {
+            SCOPED_TRACE(road);
+            back();
+            EXPECT_EQ(selected(), 0);
+            // A busy machine may hold a frame up for longer than the row seems to rest.
+            (void)waitUntil([&] { return std::abs(firstRowGap() - first) < 0.5; }, 3s);
+            EXPECT_NEAR(firstRowGap(), first, 0.5);
+        }
+        page->close();
+        journey.waitFor([&] { return !journey.screen<SystemGamesList>(); });
+    }
 }
 
 TEST_F(GameViews, BoxArtShapesItsCardAndIsMeasuredAgainWhenItChanges) {

@@ -1,5 +1,6 @@
 #include "support/journey/game_list_journey.h"
 
+#include "input/gamepad_navigation.h"
 #include "library/game_service.h"
 #include "library/sqlite_config_provider.h"
 #include "support/stub_emulator.h"
@@ -23,6 +24,16 @@ protected:
         const GameModel game = dialog.shownGame();
         journey.press(Qt::Key_Return);
         return game;
+    }
+
+    /// Twenty games in the carousel, the fourth selected. Gives its title.
+    QString showCarouselOnTheFourthGame() {
+        writeNumberedGames(20);
+        openSystem("nes");
+        SqliteConfigProvider::instance().updateGameViewMode("carousel");
+        journey.waitForLayer("games_carousel");
+        journey.press(Qt::Key_Right, 3);
+        return selectedTitle();
     }
 
     const StubEmulator retroArch{library, "bin/retroarch"};
@@ -54,12 +65,7 @@ TEST_F(RandomGame, SpinsRevealsAndSpinsAgain) {
 }
 
 TEST_F(RandomGame, ClosingTheDialogLeavesTheCarouselWhereItWas) {
-    writeNumberedGames(20);
-    openSystem("nes");
-    SqliteConfigProvider::instance().updateGameViewMode("carousel");
-    journey.waitForLayer("games_carousel");
-    journey.press(Qt::Key_Right, 3);
-    const QString before = selectedTitle();
+    const QString before = showCarouselOnTheFourthGame();
     for (const bool revealed : {false, true}) {
         SCOPED_TRACE(revealed);
         journey.click("randomChip");
@@ -70,6 +76,72 @@ TEST_F(RandomGame, ClosingTheDialogLeavesTheCarouselWhereItWas) {
         journey.advance(1s);
         journey.waitForLayer("games_carousel");
         EXPECT_EQ(selectedTitle(), before);
+    }
+}
+
+// Each road out of the dialog that a player with a pad and a pointer may take. Whatever the pad and the
+// pointer still do once the dialog has gone reaches the carousel, which must neither step nor drift.
+TEST_F(RandomGame, NoRoadOutOfTheDialogMovesTheCarousel) {
+    const QString before = showCarouselOnTheFourthGame();
+    VirtualPad& pad = journey.pad();
+    QQuickWindow& window = journey.window();
+    const QQuickItem& leftCard =
+        journey.waitForItem(QString("card_%1").arg(page->games()->selectedIndex() - 1));
+    const QPoint onLeftCard = leftCard.mapToScene(leftCard.boundingRect().center()).toPoint();
+
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"B held, then let go",
+         [&] {
+             pad.press(PadButton::b);
+             journey.advance(400ms);
+             pad.release(PadButton::b);
+         }},
+        {"B let go after Backspace has closed it",
+         [&] {
+             pad.press(PadButton::b);
+             QTest::keyClick(&window, Qt::Key_Backspace);
+             journey.advance(300ms);
+             pad.release(PadButton::b);
+         }},
+        {"a stick resting off centre and trembling",
+         [&] {
+             pad.moveLeftStick(-0.3, 0.1);
+             journey.press(PadButton::b);
+             for (const double lean : {-0.32, -0.28, -0.31})
+                 pad.moveLeftStick(lean, 0.1);
+             journey.advance(400ms);
+             pad.moveLeftStick(0, 0);
+         }},
+        {"the d-pad held through the close",
+         [&] {
+             pad.press(PadButton::up);
+             journey.press(PadButton::b);
+             journey.advance(400ms);
+             pad.release(PadButton::up);
+         }},
+        {"the pointer resting on the card to the left, with a wheel tick while the dialog is open",
+         [&] {
+             QTest::mouseMove(&window, onLeftCard);
+             QWheelEvent wheel(onLeftCard, window.mapToGlobal(onLeftCard), {}, {0, 120}, Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+             QGuiApplication::sendEvent(&window, &wheel);
+             journey.press(PadButton::b);
+             QTest::mouseMove(&window, onLeftCard + QPoint(1, 1));
+         }},
+    };
+    for (const auto& [road, leave] : roads) {
+        SCOPED_TRACE(road);
+        journey.click("randomChip");
+        journey.waitForScreen<RandomGameDialog>();
+        journey.advance(GamepadNavigation::kLockOut);
+        leave();
+        journey.advance(1s);
+        journey.waitForLayer("games_carousel");
+        EXPECT_EQ(selectedTitle(), before);
+        journey.waitFor([&] {
+            const QQuickItem* card = journey.item(QString("card_%1").arg(page->games()->selectedIndex()));
+            return card && std::abs(card->mapRectToScene(card->boundingRect()).center().x() - 640) < 0.5;
+        });
     }
 }
 

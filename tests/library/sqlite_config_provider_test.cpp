@@ -12,6 +12,9 @@
 #include "support/test_library.h"
 #include "support/test_support.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace lb::test {
 namespace {
 
@@ -123,6 +126,40 @@ TEST_F(ConfigProvider, TheStartUpScanIsAskedForOnce) {
     EXPECT_FALSE(provider->scanCompleted());
     EXPECT_TRUE(provider->consumeStartupScan());
     EXPECT_FALSE(provider->consumeStartupScan());
+}
+
+TEST_F(ConfigProvider, TheStartUpScanTakesWhatWasReadAheadOnlyWhileItsSettingsHold) {
+    writeRom("nes/a.nes");
+    writeRom("nes/.b.nes");
+    writeRom("snes/c.sfc");
+    const QString other = path("other");
+    QDir().mkpath(other + "/gba");
+    ASSERT_TRUE(QFile(other + "/gba/d.gba").open(QIODevice::WriteOnly));
+    await(provider->addRomFolder(roms(), false));
+
+    // Each case begins where the one before it left the settings.
+    const struct {
+        const char* meanwhile;
+        std::function<void()> change;
+        QStringList games;
+    } cases[] = {
+        {"nothing", [] {}, {"a.nes", "c.sfc"}},
+        {"hidden files are taken",
+         [&] { provider->updateIgnoreHiddenFiles(false); },
+         {".b.nes", "a.nes", "c.sfc"}},
+        {"a folder is added",
+         [&] { await(provider->addRomFolder(other, false)); },
+         {".b.nes", "a.nes", "c.sfc", "d.gba"}},
+    };
+    for (const auto& [meanwhile, change, games] : cases) {
+        SCOPED_TRACE(meanwhile);
+        restart();
+        provider->readAheadForStartupScan();
+        change();
+        ASSERT_TRUE(provider->consumeStartupScan());
+        await(provider->scanSystems());
+        EXPECT_EQ(texts("SELECT filename FROM user_roms ORDER BY filename"), games);
+    }
 }
 
 TEST_F(ConfigProvider, TakesFiveDifferentFoldersFromThePicker) {

@@ -18,13 +18,17 @@ qint64 statusField(const char* name) {
 
 } // namespace
 
+qint64 residentMemory() {
+    return statusField("VmRSS");
+}
+
 PeakMemory::PeakMemory() {
     // Starts the high-water mark again from the present size.
     QFile clear("/proc/self/clear_refs");
     if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
         qFatal("Cannot reset the peak of resident memory");
     clear.close();
-    before = statusField("VmRSS");
+    before = residentMemory();
 }
 
 qint64 PeakMemory::growth() const {

@@ -120,6 +120,46 @@ CREATE TABLE IF NOT EXISTS user_save_conflicts (
     PRIMARY KEY (system_folder, romname)
 ))sql";
 
+constexpr auto kCatalogueStampAt97 = R"sql(
+CREATE TABLE IF NOT EXISTS app_catalogue_stamp (stamp TEXT NOT NULL);
+CREATE TRIGGER IF NOT EXISTS app_systems_insert_unstamps AFTER INSERT ON app_systems
+BEGIN DELETE FROM app_catalogue_stamp; END;
+CREATE TRIGGER IF NOT EXISTS app_systems_update_unstamps AFTER UPDATE ON app_systems
+BEGIN DELETE FROM app_catalogue_stamp; END;
+CREATE TRIGGER IF NOT EXISTS app_systems_delete_unstamps AFTER DELETE ON app_systems
+BEGIN DELETE FROM app_catalogue_stamp; END;
+CREATE TRIGGER IF NOT EXISTS app_system_folders_insert_unstamps AFTER INSERT ON app_system_folders
+BEGIN DELETE FROM app_catalogue_stamp; END;
+CREATE TRIGGER IF NOT EXISTS app_system_folders_update_unstamps AFTER UPDATE ON app_system_folders
+BEGIN DELETE FROM app_catalogue_stamp; END;
+CREATE TRIGGER IF NOT EXISTS app_system_folders_delete_unstamps AFTER DELETE ON app_system_folders
+BEGIN DELETE FROM app_catalogue_stamp; END;
+CREATE TRIGGER IF NOT EXISTS app_system_extensions_insert_unstamps AFTER INSERT ON app_system_extensions
+BEGIN DELETE FROM app_catalogue_stamp; END;
+CREATE TRIGGER IF NOT EXISTS app_system_extensions_update_unstamps AFTER UPDATE ON app_system_extensions
+BEGIN DELETE FROM app_catalogue_stamp; END;
+CREATE TRIGGER IF NOT EXISTS app_system_extensions_delete_unstamps AFTER DELETE ON app_system_extensions
+BEGIN DELETE FROM app_catalogue_stamp; END;
+CREATE TRIGGER IF NOT EXISTS app_emulators_insert_unstamps AFTER INSERT ON app_emulators
+BEGIN DELETE FROM app_catalogue_stamp; END;
+CREATE TRIGGER IF NOT EXISTS app_emulators_update_unstamps AFTER UPDATE ON app_emulators
+BEGIN DELETE FROM app_catalogue_stamp; END;
+CREATE TRIGGER IF NOT EXISTS app_emulators_delete_unstamps AFTER DELETE ON app_emulators
+BEGIN DELETE FROM app_catalogue_stamp; END;
+CREATE TRIGGER IF NOT EXISTS user_emulator_config_insert_unstamps AFTER INSERT ON user_emulator_config
+BEGIN DELETE FROM app_catalogue_stamp; END;
+CREATE TRIGGER IF NOT EXISTS user_emulator_config_update_unstamps AFTER UPDATE ON user_emulator_config
+BEGIN DELETE FROM app_catalogue_stamp; END;
+CREATE TRIGGER IF NOT EXISTS user_emulator_config_delete_unstamps AFTER DELETE ON user_emulator_config
+BEGIN DELETE FROM app_catalogue_stamp; END;
+CREATE TRIGGER IF NOT EXISTS user_roms_emulator_choice_unstamps
+AFTER UPDATE OF app_emulator_unique_id, app_emulator_os_id ON user_roms
+BEGIN DELETE FROM app_catalogue_stamp; END;
+CREATE TRIGGER IF NOT EXISTS user_roms_insert_with_emulator_unstamps AFTER INSERT ON user_roms
+WHEN NEW.app_emulator_unique_id IS NOT NULL
+BEGIN DELETE FROM app_catalogue_stamp; END;
+)sql";
+
 } // namespace
 
 QList<Migration> versionsFrom68() {
@@ -198,6 +238,9 @@ QList<Migration> versionsFrom68() {
          runSql(kKeptGamesAt95, "Migration v95: user_kept_games and its triggers created"), "completed"},
         {96, "Keeping the save versions that lost a conflict until the player has seen them",
          runSql(kSaveConflictsAt96, "Migration v96: user_save_conflicts created"), "completed"},
+        {97, "Remembering what the catalogue was last rebuilt from",
+         runSql(kCatalogueStampAt97, "Migration v97: app_catalogue_stamp and its triggers created"),
+         "completed"},
     };
 }
 

@@ -148,4 +148,16 @@ void Navigator::routesChanged() {
     emit dataChanged(index(0), index(rowCount() - 1), {closingRole, coveredRole});
 }
 
+void Navigator::afterFirstFrame(QObject* context, std::function<void()> then) {
+    if (firstFramePending)
+        connect(this, &Navigator::firstFrameDrawn, context, std::move(then), Qt::SingleShotConnection);
+    else
+        QMetaObject::invokeMethod(context, std::move(then), Qt::QueuedConnection);
+}
+
+void Navigator::setFirstFramePending(bool pending) {
+    if (std::exchange(firstFramePending, pending) && !pending)
+        emit firstFrameDrawn();
+}
+
 } // namespace lb

@@ -6,6 +6,7 @@
 #include <QAbstractListModel>
 #include <QCoroTask>
 
+#include <functional>
 #include <vector>
 
 namespace lb {
@@ -47,6 +48,12 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
+    /// Calls `then` soon after the window's first frame has been drawn, or soon when that has happened or
+    /// no window draws for this stack. It is not called once `context` is gone.
+    void afterFirstFrame(QObject* context, std::function<void()> then);
+    /// Said by the window that draws this stack: while it has not drawn its first frame, and once it has.
+    void setFirstFramePending(bool pending);
+
     /// The view says when a route has faded in, and so hides what it covers.
     Q_INVOKABLE void entered(lb::Screen* screen);
     /// The view says when a closed route has faded out.
@@ -72,6 +79,10 @@ private:
 
     std::vector<Route> routes;
     int nextDepth = 0;
+    bool firstFramePending = false;
+
+signals:
+    void firstFrameDrawn();
 };
 
 } // namespace lb

@@ -4,6 +4,7 @@
 #include "ui/screens/main/app_navigation.h"
 #include "ui/screens/main/header_bar.h"
 #include "ui/screens/main/update_sequence.h"
+#include "ui/widgets/navigator.h"
 
 namespace lb {
 
@@ -15,9 +16,9 @@ void AppScreen::onShow() {
     connect(&SqliteConfigProvider::instance(), &ChangeNotifier::changed, this, &AppScreen::updateHeader);
     updateHeader();
 
-    // Put off until this screen stands, as the sequence may open dialogs above it.
-    QMetaObject::invokeMethod(
-        this, [this] { runUpdateSequence(guard()); }, Qt::QueuedConnection);
+    // Put off until this screen stands, as the sequence may open dialogs above it, and until it has been
+    // drawn: the start-up scan writes, and its reading was begun ahead to fill the wait for that frame.
+    Navigator::instance().afterFirstFrame(this, [this] { runUpdateSequence(guard()); });
 }
 
 void AppScreen::selectTab(int index) {

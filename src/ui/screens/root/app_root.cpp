@@ -72,6 +72,10 @@ AppRoot::AppRoot(QQuickWindow& window) : theme(ScreenInfo::instance().textScale(
     connect(&window, &QWindow::heightChanged, this, followWindow);
     // In case the desktop did not grant the whole screen.
     connect(&window, &QQuickWindow::frameSwapped, this, followWindow, Qt::SingleShotConnection);
+    navigator.setFirstFramePending(true);
+    connect(
+        &window, &QQuickWindow::frameSwapped, &navigator, [this] { navigator.setFirstFramePending(false); },
+        Qt::SingleShotConnection);
 }
 
 AppRoot::~AppRoot() = default;
