@@ -51,6 +51,7 @@ TEST_F(GameViews, Opening) {
 TEST_F(GameViews, HoldingADirection) {
     constexpr Milliseconds kHeld = 3s;
     // A frame's processor time, all threads counted, and the longest wait for a frame as a hold begins.
+    // The carousel rests between the end of the first step's glide and the first repeat: no frame is due.
     constexpr double kFrameBudget = 35;
     constexpr double kHitchBudget = 50;
     for (const auto& [view, key] :
@@ -73,7 +74,7 @@ TEST_F(GameViews, HoldingADirection) {
             const double frames = static_cast<double>(log.frames().size());
             perFrame.push_back(log.processorMilliseconds() / frames);
             rate.push_back(frames * 1000 / static_cast<double>(kHeld.count()));
-            hitch.push_back(log.longestWaitWithin(500));
+            hitch.push_back(log.longestFrameWithin(500));
             EXPECT_GT(page.games()->selectedIndex(), 20);
             journey.stop();
         }

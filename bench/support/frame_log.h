@@ -12,7 +12,7 @@ namespace lb::bench {
 
 /// The moments at which a window's frames reached the display, in milliseconds since this log began,
 /// and the processor time of the whole process over the same span.
-class FrameLog {
+class FrameLog : public QObject {
 public:
     explicit FrameLog(QQuickWindow& window);
 
@@ -24,8 +24,13 @@ public:
     /// Of all the threads, the renderer's included, since the last restart.
     [[nodiscard]] double processorMilliseconds() const;
 
-    /// The longest wait for a frame within `span` milliseconds of the restart, counting from the restart.
-    [[nodiscard]] double longestWaitWithin(double span) const;
+    /// The longest wait for a frame within `span` milliseconds of the restart. A wait begins once a frame
+    /// is due: at the restart, at the previous frame, or when the window asks for a frame after a rest, so
+    /// that a pause in which nothing moves is no wait.
+    [[nodiscard]] double longestFrameWithin(double span) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QObject watching;
@@ -33,6 +38,9 @@ private:
     double processorAtStart = 0;
     mutable std::mutex guard;
     std::vector<double> swapped;
+    // When each frame's scene was handed to the renderer, and when the window was asked for a frame.
+    std::vector<double> synchronized;
+    std::vector<double> requested;
 };
 
 } // namespace lb::bench

@@ -15,6 +15,9 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
+
 namespace lb::test {
 namespace {
 
@@ -198,6 +201,66 @@ TEST(Toast, AnUpdateKeepsTheTimeAndAnotherToastStartsAfresh) {
     AppNotification::showNotification("Second");
     Clock::advance(3900ms);
     EXPECT_TRUE(toast.isShown());
+}
+
+TEST_F(WidgetsTest, AShadowFallsRoundItsBoxAndLeavesWhatIsUnderTheBox) {
+    // A box that draws nothing, over a plain field, so that any pixel of the shadow under it would show.
+    QQmlComponent component(qmlEngine(gallery));
+    component.setData(R"(
+        import QtQuick
+        import Lanternbay
+        Rectangle {
+            property alias shadow: shadow
+            color: "white"
+            height: 200
+            width: 200
+            Item {
+                height: 100
+                width: 100
+                x: 50
+                y: 50
+                Shadow { id: shadow; blur: 6; color: "black" }
+            }
+        })",
+                      {});
+    std::unique_ptr<QQuickItem> field(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(field) << component.errorString().toStdString();
+    field->setParentItem(gallery);
+    field->setZ(100);
+    QObject* shadow = field->property("shadow").value<QObject*>();
+
+    struct Case {
+        QPointF offset;
+        qreal radius;
+        qreal spread;
+        // Outside the box, or beyond its rounded corner, where the shadow must be seen.
+        std::vector<QPoint> shaded;
+    };
+    const Case cases[]{
+        {{0, 0}, 0, 0, {{48, 100}, {152, 100}, {100, 48}, {100, 152}}},
+        {{0, 0}, 30, 4, {{47, 100}, {153, 100}, {100, 47}, {100, 153}, {55, 55}, {145, 145}}},
+        {{8, 8}, 12, 0, {{152, 100}, {100, 152}, {152, 152}}},
+        {{-8, 4}, 12, 2, {{47, 100}, {100, 153}}},
+    };
+    for (const Case& test : cases) {
+        shadow->setProperty("offsetX", test.offset.x());
+        shadow->setProperty("offsetY", test.offset.y());
+        shadow->setProperty("radius", test.radius);
+        shadow->setProperty("spread", test.spread);
+        const QPointF origin = field->mapToScene({0, 0});
+        QImage picture;
+        journey.waitFor([&] {
+            picture = journey.window().grabWindow();
+            return std::ranges::all_of(test.shaded, [&](QPoint point) {
+                return picture.pixelColor(point + origin.toPoint()) != Qt::white;
+            });
+        });
+        // Within the rounded box, a few pixels from its edges.
+        for (const QPoint inside :
+             {QPoint(100, 100), QPoint(100, 55), QPoint(145, 100), QPoint(55, 100), QPoint(100, 145)})
+            EXPECT_EQ(picture.pixelColor(inside + origin.toPoint()), QColor(Qt::white))
+                << test.offset.x() << ',' << test.offset.y() << " radius " << test.radius;
+    }
 }
 
 TEST_F(WidgetsTest, AMenuChangesChipsLiveAndClosesOnAnOption) {

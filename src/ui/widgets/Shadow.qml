@@ -15,17 +15,14 @@ Item {
     anchors.fill: parent
     z: -1
 
-    ShaderEffect {
-        readonly property real blur: Math.max(shadow.blur, 0.5)
-        readonly property size boxSize: Qt.size(shadow.width, shadow.height)
-        readonly property color color: shadow.color
-        readonly property point offset: Qt.point(shadow.offsetX, shadow.offsetY)
-        readonly property real radius: Math.min(shadow.radius, shadow.width / 2, shadow.height / 2)
-        readonly property size size: Qt.size(width, height)
-        readonly property real spread: shadow.spread
-
-        fragmentShader: "qrc:/shaders/shadow.frag.qsb"
+    ShadowBox {
+        blur: Math.max(shadow.blur, 0.5)
+        boxSize: Qt.size(shadow.width, shadow.height)
+        color: shadow.color
         height: shadow.height + 2 * (blur + spread)
+        offset: Qt.point(shadow.offsetX, shadow.offsetY)
+        radius: Math.min(shadow.radius, shadow.width / 2, shadow.height / 2)
+        spread: shadow.spread
         width: shadow.width + 2 * (blur + spread)
         x: shadow.offsetX - blur - spread
         y: shadow.offsetY - blur - spread
