@@ -1,9 +1,11 @@
 #include "support/journey/game_list_journey.h"
 
 #include "input/gamepad_navigation.h"
+#include "input/gamepad_navigation_manager.h"
 #include "library/game_service.h"
 #include "library/sqlite_config_provider.h"
 #include "support/stub_emulator.h"
+#include "ui/screens/game_views/card_settings.h"
 #include "ui/screens/random_game/random_game_dialog.h"
 
 #include <QQuickWindow>
@@ -26,6 +28,13 @@ protected:
         return game;
     }
 
+    /// Opens the dialog with its chip, once the last one has faded out, and gives it.
+    RandomGameDialog& openWithTheChip() {
+        journey.waitFor([] { return !Navigator::instance().findChild<RandomGameDialog*>(); });
+        journey.click("randomChip");
+        return journey.waitForScreen<RandomGameDialog>();
+    }
+
     /// Twenty games in the carousel, the fourth selected. Gives its title.
     QString showCarouselOnTheFourthGame() {
         writeNumberedGames(20);
@@ -43,8 +52,7 @@ protected:
 TEST_F(RandomGame, SpinsRevealsAndSpinsAgain) {
     useDemoLibrary();
     openSystem("all");
-    journey.click("randomChip");
-    const RandomGameDialog& dialog = journey.waitForScreen<RandomGameDialog>();
+    const RandomGameDialog& dialog = openWithTheChip();
     journey.advance(1519ms);
     EXPECT_FALSE(dialog.isRevealed());
     journey.advance(1ms);
@@ -68,11 +76,16 @@ TEST_F(RandomGame, ClosingTheDialogLeavesTheCarouselWhereItWas) {
     const QString before = showCarouselOnTheFourthGame();
     for (const bool revealed : {false, true}) {
         SCOPED_TRACE(revealed);
-        journey.click("randomChip");
-        journey.waitForScreen<RandomGameDialog>();
+        openWithTheChip();
         if (revealed)
             journey.advance(1520ms);
         journey.press(PadButton::b);
+        // The page takes its input back a moment after the dialog has closed.
+        for (const auto& [after, layer] :
+             {std::pair{0ms, "random_dialog"}, {99ms, "random_dialog"}, {1ms, "games_carousel"}}) {
+            journey.advance(after);
+            EXPECT_EQ(GamepadNavigationManager::activeLayerName(), QString(layer));
+        }
         journey.advance(1s);
         journey.waitForLayer("games_carousel");
         EXPECT_EQ(selectedTitle(), before);
@@ -80,14 +93,21 @@ TEST_F(RandomGame, ClosingTheDialogLeavesTheCarouselWhereItWas) {
 }
 
 // Each road out of the dialog that a player with a pad and a pointer may take. Whatever the pad and the
-// pointer still do once the dialog has gone reaches the carousel, which must neither step nor drift.
+// pointer still do once the dialog has gone reaches the carousel, which must neither step nor drift. A
+// wheel or a touchpad's momentum goes on turning for a moment after B, in either card style.
 TEST_F(RandomGame, NoRoadOutOfTheDialogMovesTheCarousel) {
     const QString before = showCarouselOnTheFourthGame();
     VirtualPad& pad = journey.pad();
     QQuickWindow& window = journey.window();
-    const QQuickItem& leftCard =
-        journey.waitForItem(QString("card_%1").arg(page->games()->selectedIndex() - 1));
-    const QPoint onLeftCard = leftCard.mapToScene(leftCard.boundingRect().center()).toPoint();
+    QPoint onLeftCard;
+    const auto wheelUpAfterB = [&](Milliseconds after) {
+        return [&, after] {
+            QTest::mouseMove(&window, onLeftCard);
+            journey.press(PadButton::b);
+            journey.advance(after);
+            journey.turnWheel(onLeftCard, 1);
+        };
+    };
 
     const std::pair<const char*, std::function<void()>> roads[] = {
         {"B held, then let go",
@@ -122,26 +142,44 @@ TEST_F(RandomGame, NoRoadOutOfTheDialogMovesTheCarousel) {
         {"the pointer resting on the card to the left, with a wheel tick while the dialog is open",
          [&] {
              QTest::mouseMove(&window, onLeftCard);
-             QWheelEvent wheel(onLeftCard, window.mapToGlobal(onLeftCard), {}, {0, 120}, Qt::NoButton,
-                               Qt::NoModifier, Qt::NoScrollPhase, false);
-             QGuiApplication::sendEvent(&window, &wheel);
+             journey.turnWheel(onLeftCard, 1);
              journey.press(PadButton::b);
              QTest::mouseMove(&window, onLeftCard + QPoint(1, 1));
          }},
+        {"a wheel notch as B closes it", wheelUpAfterB(0ms)},
+        {"a wheel notch 50 ms after B", wheelUpAfterB(50ms)},
+        {"a wheel notch 100 ms after B", wheelUpAfterB(100ms)},
     };
-    for (const auto& [road, leave] : roads) {
-        SCOPED_TRACE(road);
-        journey.click("randomChip");
-        journey.waitForScreen<RandomGameDialog>();
-        journey.advance(GamepadNavigation::kLockOut);
-        leave();
-        journey.advance(1s);
-        journey.waitForLayer("games_carousel");
-        EXPECT_EQ(selectedTitle(), before);
-        journey.waitFor([&] {
-            const QQuickItem* card = journey.item(QString("card_%1").arg(page->games()->selectedIndex()));
-            return card && std::abs(card->mapRectToScene(card->boundingRect()).center().x() - 640) < 0.5;
-        });
+    for (const QString& style : {kFanartCards, kBoxCards}) {
+        SqliteConfigProvider::instance().updateGameCarouselCardStyle(style);
+        const QQuickItem& leftCard =
+            journey.waitForItem(QString("card_%1").arg(page->games()->selectedIndex() - 1));
+        onLeftCard = leftCard.mapToScene(leftCard.boundingRect().center()).toPoint();
+        for (const auto& [road, leave] : roads) {
+            SCOPED_TRACE(style + ": " + road);
+            openWithTheChip();
+            journey.advance(GamepadNavigation::kLockOut);
+            leave();
+            journey.advance(1s);
+            journey.waitForLayer("games_carousel");
+            EXPECT_EQ(selectedTitle(), before);
+            // So that one road that fails does not fail those after it.
+            page->select(static_cast<int>(titles().indexOf(before)));
+            journey.waitFor([&] {
+                const QQuickItem* card = journey.item(QString("card_%1").arg(page->games()->selectedIndex()));
+                return card && std::abs(card->mapRectToScene(card->boundingRect()).center().x() - 640) < 0.5;
+            });
+        }
+
+        // Once the dialog has gone, the wheel turns the carousel as ever.
+        openWithTheChip();
+        journey.press(PadButton::b);
+        journey.advance(400ms);
+        journey.waitFor([] { return !Navigator::instance().findChild<RandomGameDialog*>(); });
+        journey.turnWheel(onLeftCard, 1);
+        EXPECT_EQ(titles().indexOf(selectedTitle()), titles().indexOf(before) - 1) << style;
+        journey.turnWheel(onLeftCard, -1);
+        EXPECT_EQ(selectedTitle(), before) << style;
     }
 }
 

@@ -2,12 +2,14 @@
 
 #include "app/app_engine.h"
 #include "app/plugins.h"
+#include "base/clock.h"
 #include "base/logger_service.h"
 #include "input/gamepad_navigation_manager.h"
 
 #include <QDeadlineTimer>
 #include <QTest>
 #include <QThreadPool>
+#include <QWheelEvent>
 
 namespace lb::test {
 namespace {
@@ -127,6 +129,15 @@ void Journey::click(const QString& nameOrText) {
 void Journey::click(QPoint position) {
     passLockOut();
     QTest::mouseClick(&window(), Qt::LeftButton, {}, position);
+    processEvents();
+}
+
+void Journey::turnWheel(QPoint position, int notches) {
+    QWheelEvent wheel(position, window().mapToGlobal(position), {},
+                      {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    wheel.setTimestamp(static_cast<quint64>(Clock::now().count()));
+    QGuiApplication::sendEvent(&window(), &wheel);
     processEvents();
 }
 

@@ -46,6 +46,9 @@ public:
     /// Clicks the middle of the visible item with that `objectName` or text, once there is one.
     void click(const QString& nameOrText);
     void click(QPoint position);
+    /// Turns the mouse wheel over `position`, away from the player for a positive count. The event is stamped
+    /// with the clock's time, as the windowing system stamps a real one.
+    void turnWheel(QPoint position, int notches);
 
     /// Moves the clock on and handles what that sets off.
     void advance(Milliseconds duration);

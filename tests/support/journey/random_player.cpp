@@ -138,9 +138,7 @@ QString RandomPlayer::drag() {
 QString RandomPlayer::turnWheel() {
     const QPoint place = anyPoint();
     const int notches = random.bounded(-5, 6);
-    QWheelEvent event(place, journey.window().mapToGlobal(place), {}, {0, notches * 120}, Qt::NoButton, {},
-                      Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&journey.window(), &event);
+    journey.turnWheel(place, notches);
     return QString("wheel %1 at %2").arg(notches).arg(textOf(place));
 }
 

@@ -25,4 +25,14 @@ Item {
         letter: view.page.pace.letter
         shown: view.page.pace.fast
     }
+
+    // Takes the pointer while the page holds it, which lasts beyond the random game dialog's own barrier.
+    MouseArea {
+        acceptedButtons: Qt.AllButtons
+        anchors.fill: parent
+        enabled: view.page.pointerHeld
+        hoverEnabled: true
+
+        onWheel: wheel => wheel.accepted = true
+    }
 }

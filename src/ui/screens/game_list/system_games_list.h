@@ -31,6 +31,9 @@ class SystemGamesList : public lb::Screen {
     Q_PROPERTY(lb::Screen* detailsPanel MEMBER detailsPanel NOTIFY contentChanged)
     /// The name of the selected game's system.
     Q_PROPERTY(QString caption READ caption NOTIFY captionChanged)
+    /// While the random game dialog is open, fades out, and for a moment after, the page ignores the pointer,
+    /// as it ignores the pad and the keyboard.
+    Q_PROPERTY(bool pointerHeld READ pointerHeld NOTIFY pointerHeldChanged)
 
 public:
     enum Content { Loading, Empty, Music, List, Grid, Carousel, Launching };
@@ -49,6 +52,7 @@ public:
     [[nodiscard]] MusicLibrary* music() const;
     [[nodiscard]] Content content() const { return shownContent; }
     [[nodiscard]] QString caption() const;
+    [[nodiscard]] bool pointerHeld() const { return randomDialogHold || randomDialog; }
 
     /// Selects a row, as a tap or a view with input of its own does.
     Q_INVOKABLE void select(int row);
@@ -77,6 +81,7 @@ public:
 signals:
     void contentChanged();
     void captionChanged();
+    void pointerHeldChanged();
 
 private:
     void onShow() override;
@@ -101,6 +106,7 @@ private:
     void followScrapes();
     QCoro::Task<> scrape(GameModel game);
 
+    void holdInputForRandomDialog(Screen* dialog);
     QCoro::Task<> playPicked(GameKey game);
     QCoro::Task<> launch(GameModel game);
     void setLaunching(bool on);
@@ -131,6 +137,11 @@ private:
     bool startPending = false;
     std::optional<GameModel> playedGame;
     Timer postGameSync;
+
+    /// Keeps the input from the page and its views while the random game dialog is open and a moment after.
+    Screen* randomDialogHold = nullptr;
+    QPointer<Screen> randomDialog;
+    Timer randomDialogRelease;
 };
 
 } // namespace lb

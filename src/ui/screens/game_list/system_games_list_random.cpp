@@ -1,17 +1,44 @@
 #include "ui/screens/game_list/system_games_list.h"
 
+#include "ui/screens/game_list/input_hold.h"
 #include "ui/screens/random_game/launch_countdown.h"
 #include "ui/screens/random_game/random_game_dialog.h"
 #include "ui/widgets/navigator.h"
 
 namespace lb {
+namespace {
+
+/// A wheel or a button that the player is still letting go of as the dialog closes must not act on the page.
+constexpr Milliseconds kInputBackAfterRandomDialog = 100ms;
+
+} // namespace
 
 void SystemGamesList::showRandomGameDialog() {
     if (!isShown() || model.count() == 0)
         return;
     auto* dialog = new RandomGameDialog(model.games(), system());
     connect(dialog, &RandomGameDialog::picked, this, [this](const GameKey& game) { playPicked(game); });
+    holdInputForRandomDialog(dialog);
     Navigator::instance().push(dialog, Navigator::Presentation::Modal);
+}
+
+void SystemGamesList::holdInputForRandomDialog(Screen* dialog) {
+    randomDialogRelease.stop();
+    if (!randomDialogHold)
+        randomDialogHold = showChild<InputHold>("random_dialog");
+    randomDialog = dialog;
+    emit pointerHeldChanged();
+
+    connect(dialog, &Screen::closed, this, [this] {
+        randomDialogRelease.once(kInputBackAfterRandomDialog, [this] {
+            if (!isShown())
+                return;
+            dropChild(randomDialogHold);
+            emit pointerHeldChanged();
+        });
+    });
+    // The dialog's route lets the pointer through while it fades out.
+    connect(dialog, &QObject::destroyed, this, &SystemGamesList::pointerHeldChanged);
 }
 
 QCoro::Task<> SystemGamesList::playPicked(GameKey game) {

@@ -20,9 +20,9 @@ RandomGameDialog::RandomGameDialog(QList<GameModel> games, SystemModel system)
       system(std::move(system)) {}
 
 void RandomGameDialog::onShow() {
-    takeInput("random_dialog", {.onSelect = [this] { play(); },
-                                .onBack = [this] { close(); },
-                                .onSelectButton = [this] { reroll(); }});
+    takeInput("random_game_dialog", {.onSelect = [this] { play(); },
+                                     .onBack = [this] { close(); },
+                                     .onSelectButton = [this] { reroll(); }});
     if (!games.isEmpty())
         spin();
 }
