@@ -609,13 +609,13 @@ QList<std::pair<QString, QByteArray>> agiGame() {
 }
 
 // ScummVM saves under the id of the game it detects, "agi-fanmade" for every AGI game that it does not
-// know, and a number: nothing of the name of the file in the library.
+// know, and a number: nothing of the name of the file in the library, which names that id.
 TEST_F(DebianEmulators, ScummVmSavesInTheFolderOfTheDefinition) {
     for (const auto& [name, contents] : agiGame())
         library.writeRom("scummvm/Lantern/" + name, contents);
     const SystemModel system = SqliteService::getSystemByFolderName("scummvm");
     const GameModel scanned =
-        scannedGame({"scummvm", "Lantern/Lantern.scummvm", [] { return QByteArray(); }});
+        scannedGame({"scummvm", "Lantern/Lantern.scummvm", [] { return QByteArray("agi-fanmade\n"); }});
     const QString folder = QFileInfo(romPath).path();
     const auto stop = qScopeGuard([&] {
         for (const pid_t pid : processesWith(folder))
@@ -633,6 +633,7 @@ TEST_F(DebianEmulators, ScummVmSavesInTheFolderOfTheDefinition) {
     RetroArchConfigService retroArch(OperatingSystem::Linux);
     const LocalSaves found = LocalSaves::find(prepareSaveSearch(scanned, system, OperatingSystem::Linux));
     EXPECT_THAT(found.folders.values(), testing::Contains(QFileInfo(save).path()));
+    EXPECT_THAT(found.files.keys(), testing::ElementsAre("saves/agi-fanmade.001"));
     service.endGameSession();
 }
 

@@ -210,6 +210,27 @@ QList<IdLayout> layoutsOfImage(const QString& romPath) {
     return {};
 }
 
+/// A ScummVM game is a file in the game's folder whose first line names the game's id, as ScummVM's
+/// `--detect` lists it, maybe after the engine's and a colon. ScummVM names saves after that id (the engine's
+/// part left off) and a slot, "agi-fanmade.001" or "monkey2.s01", and nothing of the file's own name. It
+/// tells file names apart by case, and two games of one id share their saves there too.
+QList<IdLayout> layoutsOfScummVmFile(const QString& romPath) {
+    constexpr qint64 kLongestLine = 256;
+    QFile file(romPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression target(
+        QRegularExpression::anchoredPattern(R"((?:[a-z0-9_]+:)?([a-z0-9][a-z0-9_-]*))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString id = target.match(QString::fromUtf8(file.readLine(kLongestLine)).trimmed()).captured(1);
+    if (id.isEmpty())
+        return {};
+    return {{"saves",
+             QRegularExpression(
+                 QRegularExpression::anchoredPattern(QRegularExpression::escape(id) + R"(\.s?\d{2,3})")),
+             id}};
+}
+
 bool isNamedAfterRom(const QString& fileName, const QString& romName) {
     return isNamedAfter(fileName, QFileInfo(romName).completeBaseName()) || isNamedAfter(fileName, romName);
 }
@@ -266,6 +287,8 @@ QString SaveOwner::folderKey(const QString& name) {
 QList<IdLayout> SaveOwner::findIdLayouts(const QString& romPath, const QString& titleId) {
     if (const QList<IdLayout> layouts = layoutsOfId(titleId); !layouts.isEmpty())
         return layouts;
+    if (QFileInfo(romPath).suffix().compare("scummvm", Qt::CaseInsensitive) == 0)
+        return layoutsOfScummVmFile(romPath);
     if (const QList<IdLayout> layouts = layoutsOfImage(romPath); !layouts.isEmpty())
         return layouts;
     static const QRegularExpression idInName(R"(\b([0-9A-Fa-f]{16}|[A-Z]{4}-?\d{5})\b)");

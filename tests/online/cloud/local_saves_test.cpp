@@ -78,6 +78,18 @@ TEST(SaveOwner, KnowsSavesByTheGamesIdInTheLayoutOfItsEmulator) {
          "save",
          "00050000/101c9400/user/common/s.dat",
          {"x/00050000/101c9400/user/common/s.dat", "00050000/101c9400/content/s.dat"}},
+        // Another game of the same engine has another id, and the file may name the engine first.
+        {"h.scummvm",
+         "agi-fanmade\n",
+         "saves",
+         "agi-fanmade.001",
+         {"agi-fanmade-1.001", "agi.001", "AGI-FANMADE.001", "agi-fanmade.001.bak", "agi-fanmade.1000",
+          "agi-fanmade.sav", "h.001", "x/agi-fanmade.001", "agi-fanmade"}},
+        {"i.scummvm",
+         "scumm:monkey2",
+         "saves",
+         "monkey2.s01",
+         {"monkey2.s1", "scumm:monkey2.s01", "monkey.s01"}},
     };
     for (const auto& [rom, image, label, save, others] : cases) {
         const SaveOwner owner{rom, SaveOwner::findIdLayouts(sandbox.write(rom, image), {})};

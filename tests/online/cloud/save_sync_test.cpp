@@ -485,6 +485,10 @@ void writeZippedGame(const QString& path) {
     writeArchive(path, {{"readme.txt", "not the game"}, {"Lantern.j64", "rom"}});
 }
 
+void writeScummVmGame(const QString& path) {
+    writeFileAtomically(path, "agi-fanmade\n");
+}
+
 // "rom", the game, has the CRC-32 79520FA1.
 const QStringList kForeignEeproms{"jag/eeproms/DEADBEEF.eeprom",        "jag/eeproms/79520fa1.eeprom",
                                   "jag/eeproms/79520FA1.eep",           "jag/eeproms/Lantern/79520FA1.eeprom",
@@ -522,9 +526,21 @@ INSTANTIATE_TEST_SUITE_P(
                                "gg/sav/Lantern/Lantern.5f397a1e588cfe96b4aa4bab7a5b1d44.sav",
                                "gg/sav/%2e%2e/Lantern.5f397a1e588cfe96b4aa4bab7a5b1d44.sav",
                                "gg/saves/Lantern.5f397a1e588cfe96b4aa4bab7a5b1d44.sav",
-                               "sms/sav/Lantern.5f397a1e588cfe96b4aa4bab7a5b1d44.sav"}}),
+                               "sms/sav/Lantern.5f397a1e588cfe96b4aa4bab7a5b1d44.sav"}},
+                    // Named after the id that the game's file names, which another game of the engine
+                    // does not share.
+                    OwnLayout{"scummvm",
+                              "Lantern.scummvm",
+                              writeScummVmGame,
+                              ".local/share/scummvm/saves",
+                              "agi-fanmade.001",
+                              "scummvm/saves/agi-fanmade.001",
+                              {"scummvm/saves/agi-fanmade-1.001", "scummvm/saves/Lantern.001",
+                               "scummvm/saves/agi-fanmade.001.bak", "scummvm/saves/x/agi-fanmade.001",
+                               "scummvm/saves/%2e%2e/agi-fanmade.001", "scummvm/states/agi-fanmade.001",
+                               "dos/saves/agi-fanmade.001"}}),
     [](const testing::TestParamInfo<OwnLayout>& info) {
-        return std::string(info.param.system) + (info.param.writeRom ? "_zipped" : "");
+        return std::string(info.param.system) + (QString(info.param.rom).endsWith(".zip") ? "_zipped" : "");
     });
 
 TEST_P(OwnLayoutSync, TheSaveComesDownToTheSamePlaceOnAnotherMachineAndNoOtherNameIsTaken) {
