@@ -11,6 +11,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <vector>
+
 namespace lb::test {
 namespace {
 
@@ -100,12 +102,20 @@ TEST_F(RandomGame, NoRoadOutOfTheDialogMovesTheCarousel) {
     VirtualPad& pad = journey.pad();
     QQuickWindow& window = journey.window();
     QPoint onLeftCard;
-    const auto wheelUpAfterB = [&](Milliseconds after) {
-        return [&, after] {
+    // Each notch at its own time after B. The notches after the first come once the dialog has faded out,
+    // as a late frame brings them.
+    const auto wheelUpAfterB = [&](std::vector<Milliseconds> notches) {
+        return [&, notches] {
             QTest::mouseMove(&window, onLeftCard);
             journey.press(PadButton::b);
-            journey.advance(after);
-            journey.turnWheel(onLeftCard, 1);
+            Milliseconds elapsed{};
+            for (const Milliseconds at : notches) {
+                journey.advance(at - elapsed);
+                if (at != notches.front())
+                    journey.waitFor([] { return !Navigator::instance().findChild<RandomGameDialog*>(); });
+                elapsed = at;
+                journey.turnWheel(onLeftCard, 1);
+            }
         };
     };
 
@@ -146,9 +156,12 @@ TEST_F(RandomGame, NoRoadOutOfTheDialogMovesTheCarousel) {
              journey.press(PadButton::b);
              QTest::mouseMove(&window, onLeftCard + QPoint(1, 1));
          }},
-        {"a wheel notch as B closes it", wheelUpAfterB(0ms)},
-        {"a wheel notch 50 ms after B", wheelUpAfterB(50ms)},
-        {"a wheel notch 100 ms after B", wheelUpAfterB(100ms)},
+        {"a wheel notch as B closes it", wheelUpAfterB({0ms})},
+        {"a wheel notch 50 ms after B", wheelUpAfterB({50ms})},
+        {"a wheel notch 100 ms after B", wheelUpAfterB({100ms})},
+        // A wheel still turning when the page takes its input back, its notches slowed by a late frame.
+        {"wheel notches 0 and 150 ms after B", wheelUpAfterB({0ms, 150ms})},
+        {"wheel notches 50, 150 and 300 ms after B", wheelUpAfterB({50ms, 150ms, 300ms})},
     };
     for (const QString& style : {kFanartCards, kBoxCards}) {
         SqliteConfigProvider::instance().updateGameCarouselCardStyle(style);

@@ -26,13 +26,14 @@ Item {
         shown: view.page.pace.fast
     }
 
-    // Takes the pointer while the page holds it, which lasts beyond the random game dialog's own barrier.
+    // Takes the pointer while the page holds it, which lasts beyond the random game dialog's own barrier,
+    // and the wheel for as long as the page holds that.
     MouseArea {
-        acceptedButtons: Qt.AllButtons
+        acceptedButtons: view.page.pointerHeld ? Qt.AllButtons : Qt.NoButton
         anchors.fill: parent
-        enabled: view.page.pointerHeld
-        hoverEnabled: true
+        enabled: view.page.wheelHeld
+        hoverEnabled: view.page.pointerHeld
 
-        onWheel: wheel => wheel.accepted = true
+        onWheel: view.page.ignoreHeldWheel()
     }
 }

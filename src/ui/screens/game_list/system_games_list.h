@@ -34,6 +34,8 @@ class SystemGamesList : public lb::Screen {
     /// While the random game dialog is open, fades out, and for a moment after, the page ignores the pointer,
     /// as it ignores the pad and the keyboard.
     Q_PROPERTY(bool pointerHeld READ pointerHeld NOTIFY pointerHeldChanged)
+    /// The page ignores the wheel as long as it ignores the pointer, and then until a wheel it took rests.
+    Q_PROPERTY(bool wheelHeld READ wheelHeld NOTIFY pointerHeldChanged)
 
 public:
     enum Content { Loading, Empty, Music, List, Grid, Carousel, Launching };
@@ -53,6 +55,9 @@ public:
     [[nodiscard]] Content content() const { return shownContent; }
     [[nodiscard]] QString caption() const;
     [[nodiscard]] bool pointerHeld() const { return randomDialogHold || randomDialog; }
+    [[nodiscard]] bool wheelHeld() const { return pointerHeld() || heldWheelRest.isActive(); }
+    /// The page has ignored a wheel event; the wheel stays held until it rests.
+    Q_INVOKABLE void ignoreHeldWheel();
 
     /// Selects a row, as a tap or a view with input of its own does.
     Q_INVOKABLE void select(int row);
@@ -142,6 +147,7 @@ private:
     Screen* randomDialogHold = nullptr;
     QPointer<Screen> randomDialog;
     Timer randomDialogRelease;
+    Timer heldWheelRest;
 };
 
 } // namespace lb

@@ -10,6 +10,9 @@ namespace {
 
 /// A wheel or a button that the player is still letting go of as the dialog closes must not act on the page.
 constexpr Milliseconds kInputBackAfterRandomDialog = 100ms;
+/// A wheel that still turns when the input comes back, its notches spaced by late frames, is one gesture
+/// that began on the dialog: the page gets the wheel back once it has rested this long.
+constexpr Milliseconds kHeldWheelRest = 200ms;
 
 } // namespace
 
@@ -39,6 +42,10 @@ void SystemGamesList::holdInputForRandomDialog(Screen* dialog) {
     });
     // The dialog's route lets the pointer through while it fades out.
     connect(dialog, &QObject::destroyed, this, &SystemGamesList::pointerHeldChanged);
+}
+
+void SystemGamesList::ignoreHeldWheel() {
+    heldWheelRest.once(kHeldWheelRest, [this] { emit pointerHeldChanged(); });
 }
 
 QCoro::Task<> SystemGamesList::playPicked(GameKey game) {
