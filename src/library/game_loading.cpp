@@ -61,12 +61,16 @@ QList<SystemModel> readSources(DatabaseAdapter& db, const SystemModel& list) {
                                              AND EXISTS (SELECT 1 FROM user_roms WHERE app_system_id = s.id))");
 }
 
-QList<GameModel> readPart(DatabaseAdapter& db, const SystemModel& source, const SystemModel& list) {
+/// `alone`: no other part is read beside this one, so the other workers are free to help.
+QList<GameModel> readPart(DatabaseAdapter& db, const SystemModel& source, const SystemModel& list,
+                          bool alone) {
     const ListNameRules rules = nameRulesOf(source);
     const GameFilter filter{
         .systemId = source.id, .favoritesOnly = list.folderName == "favorites", .oneDescription = true};
     QList<GameModel> games;
-    if (!filter.favoritesOnly)
+    if (!filter.favoritesOnly && alone)
+        reserveInParallel(games, source.romCount);
+    else if (!filter.favoritesOnly)
         games.reserve(source.romCount);
     SqliteService::forEachGame(
         db, filter, [&](DatabaseGameModel&& row) { games.append(toGame(std::move(row), rules, list)); });
@@ -78,7 +82,7 @@ QList<GameModel> readList(DatabaseAdapter& db, const SystemModel& list) {
     std::vector<QList<GameModel>> parts(sources.size());
     inParallel(sources.size(), [&](qsizetype index) {
         DatabaseAdapter own = DatabaseAdapter::openReadOnly(db.path());
-        parts[index] = readPart(own, sources[index], list);
+        parts[index] = readPart(own, sources[index], list, sources.size() == 1);
     });
     return inListOrder(std::move(parts));
 }

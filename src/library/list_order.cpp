@@ -70,7 +70,35 @@ void touchInParallel(void* block, qsizetype size) {
     });
 }
 
+/// Puts a single part in the order of its `keys` where it stands. A second array as large as the list would
+/// be a fresh mapping, its every page a fault, and the emptied first one would then have to be unmapped.
+QList<GameModel> inOrderInPlace(QList<GameModel> part, const std::vector<SortKey>& keys) {
+    GameModel* const games = part.data();
+    std::vector<qsizetype> from(keys.size());
+    std::ranges::transform(keys, from.begin(), [games](const SortKey& key) { return key.game - games; });
+    // Each cycle of the order is walked once: each place takes the game that belongs there.
+    std::vector<bool> placed(keys.size());
+    for (qsizetype start = 0; start < std::ssize(from); ++start) {
+        if (placed[start])
+            continue;
+        GameModel first = std::move(games[start]);
+        qsizetype at = start;
+        for (; from[at] != start; at = from[at]) {
+            games[at] = std::move(games[from[at]]);
+            placed[at] = true;
+        }
+        games[at] = std::move(first);
+        placed[at] = true;
+    }
+    return part;
+}
+
 } // namespace
+
+void reserveInParallel(QList<GameModel>& games, qsizetype count) {
+    games.reserve(count);
+    touchInParallel(games.data(), count * qsizetype{sizeof(GameModel)});
+}
 
 bool comesBefore(const GameModel& a, const GameModel& b) {
     return SortKey(a) < SortKey(b);
@@ -81,10 +109,11 @@ QList<GameModel> inListOrder(std::vector<QList<GameModel>> parts) {
     std::vector<qsizetype> starts;
     std::vector<SortKey> keys = sortedRuns(parts, starts);
     mergeRuns(keys, std::move(starts));
+    if (parts.size() == 1)
+        return inOrderInPlace(std::move(parts.front()), keys);
 
     QList<GameModel> sorted;
-    sorted.reserve(std::ssize(keys));
-    touchInParallel(sorted.data(), std::ssize(keys) * qsizetype{sizeof(GameModel)});
+    reserveInParallel(sorted, std::ssize(keys));
     for (const SortKey& key : keys)
         sorted.append(std::move(const_cast<GameModel&>(*key.game)));
     // Even emptied, the records of a whole library take a while to free.

@@ -1,9 +1,12 @@
+#include "data/system_catalogue.h"
 #include "library/game_service.h"
 #include "library/list_order.h"
 #include "platform/free_memory.h"
 #include "support/peak_memory.h"
 #include "support/test_library.h"
 #include "support/test_support.h"
+
+#include <QSet>
 
 namespace lb::test {
 namespace {
@@ -44,6 +47,20 @@ TEST(GameLoading, TheBiggestListComesInOrderAndGivesItsMemoryBackEachTime) {
     // Kept, every list after the first would stay resident in the pool of whichever worker read it.
     EXPECT_LT(resident.back() - resident.front(), kListArray / 2)
         << resident.front() << " then " << resident.back();
+}
+
+TEST(GameLoading, ASystemsListComesInOrderWithEachGameOnce) {
+    const TestLibrary library;
+    addGames();
+    const SystemModel nes = SqliteService::getSystemByFolderName("nes");
+
+    const QList<GameModel> games = await(GameService::loadGamesForSystem(nes));
+    ASSERT_EQ(games.size(), kGames / 6);
+    EXPECT_TRUE(std::ranges::is_sorted(games, comesBefore));
+    QSet<QString> paths;
+    for (const GameModel& game : games)
+        paths.insert(game.romPath);
+    EXPECT_EQ(paths.size(), games.size());
 }
 
 } // namespace
