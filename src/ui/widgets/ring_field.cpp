@@ -60,6 +60,23 @@ std::vector<QPointF> directionsFor(qreal radius) {
     return directions;
 }
 
+/// What of a convex shape lies on one side of a horizontal line: below `y` for a `side` of 1, above it
+/// for -1.
+std::vector<QPointF> cutAt(const std::vector<QPointF>& shape, qreal y, int side) {
+    std::vector<QPointF> kept;
+    for (size_t corner = 0; corner < shape.size(); ++corner) {
+        const QPointF from = shape[corner];
+        const QPointF to = shape[(corner + 1) % shape.size()];
+        const bool fromKept = (from.y() - y) * side >= 0;
+        const bool toKept = (to.y() - y) * side >= 0;
+        if (fromKept)
+            kept.push_back(from);
+        if (fromKept != toKept)
+            kept.push_back(from + (to - from) * ((y - from.y()) / (to.y() - from.y())));
+    }
+    return kept;
+}
+
 // Within half a pixel of its radius a circle's edge fades out, as an antialiased shape's does.
 constexpr qreal kSoftness = 0.5;
 
@@ -73,22 +90,26 @@ public:
         shape.setDrawingMode(QSGGeometry::DrawTriangles);
     }
 
-    /// A fan round the centre, its colour at each corner that of the gradient at that height.
-    void set(QPointF centre, qreal radius, const std::function<Premultiplied(qreal)>& colourAt) {
-        const std::vector<QPointF> directions = directionsFor(radius);
-        const auto corners = static_cast<int>(directions.size());
-        shape.allocate(corners + 1, 3 * corners);
+    /// A fan over the inside, cut to the gradient's height, its colour at each corner that of the gradient
+    /// there: the colour changes only from top to bottom, so that the renderer's blend of the corners'
+    /// colours is the gradient's, which it could not be beyond the colours' range.
+    void set(QPointF centre, qreal radius, qreal height,
+             const std::function<Premultiplied(qreal)>& colourAt) {
+        std::vector<QPointF> corners;
+        for (const QPointF direction : directionsFor(radius))
+            corners.push_back(centre + direction * (radius - kSoftness));
+        corners = cutAt(cutAt(corners, 0, 1), height, -1);
+        const auto count = static_cast<int>(corners.size());
+        const int triangles = std::max(count - 2, 0);
+        shape.allocate(count, 3 * triangles);
         QSGGeometry::ColoredPoint2D* vertices = shape.vertexDataAsColoredPoint2D();
-        setVertex(vertices[0], centre, colourAt(centre.y()));
-        for (int corner = 0; corner < corners; ++corner) {
-            const QPointF at = centre + directions[corner] * (radius - kSoftness);
-            setVertex(vertices[corner + 1], at, colourAt(at.y()));
-        }
+        for (int corner = 0; corner < count; ++corner)
+            setVertex(vertices[corner], corners[corner], colourAt(corners[corner].y()));
         quint16* indices = shape.indexDataAsUShort();
-        for (int corner = 0; corner < corners; ++corner) {
-            indices[3 * corner] = 0;
-            indices[3 * corner + 1] = static_cast<quint16>(corner + 1);
-            indices[3 * corner + 2] = static_cast<quint16>((corner + 1) % corners + 1);
+        for (int triangle = 0; triangle < triangles; ++triangle) {
+            indices[3 * triangle] = 0;
+            indices[3 * triangle + 1] = static_cast<quint16>(triangle + 1);
+            indices[3 * triangle + 2] = static_cast<quint16>(triangle + 2);
         }
         markDirty(DirtyGeometry);
     }
@@ -173,7 +194,7 @@ QSGNode* RingField::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         // The largest comes first, so that each smaller one lies above those that contain it.
         auto* node = new DiscNode;
         node->setFlag(QSGNode::OwnedByParent);
-        node->set(centre, circles[disc], [&](qreal y) {
+        node->set(centre, circles[disc], height(), [&](qreal y) {
             Premultiplied color = upper.mixedWith(lower, y / height());
             for (qsizetype layer = 0; layer <= disc; ++layer)
                 color = ring.over(color);
