@@ -83,34 +83,53 @@ constexpr qreal kSoftness = 0.5;
 class DiscNode : public QSGGeometryNode {
 public:
     DiscNode() {
-        // Opaque, so that the renderer draws each pixel once, the topmost disc's, and skips those under it.
+        // Opaque, so that the renderer skips what lies under it.
         material.setFlag(QSGMaterial::Blending, false);
         setGeometry(&shape);
         setMaterial(&material);
         shape.setDrawingMode(QSGGeometry::DrawTriangles);
     }
 
-    /// A fan over the inside, cut to the gradient's height, its colour at each corner that of the gradient
+    /// The inside less the inside of the next smaller circle, which lies above it: each pixel is drawn
+    /// once. It is cut to the gradient's height, and its colour at each corner is that of the gradient
     /// there: the colour changes only from top to bottom, so that the renderer's blend of the corners'
     /// colours is the gradient's, which it could not be beyond the colours' range.
-    void set(QPointF centre, qreal radius, qreal height,
+    void set(QPointF centre, qreal radius, qreal hole, qreal height,
              const std::function<Premultiplied(qreal)>& colourAt) {
-        std::vector<QPointF> corners;
-        for (const QPointF direction : directionsFor(radius))
-            corners.push_back(centre + direction * (radius - kSoftness));
-        corners = cutAt(cutAt(corners, 0, 1), height, -1);
-        const auto count = static_cast<int>(corners.size());
-        const int triangles = std::max(count - 2, 0);
-        shape.allocate(count, 3 * triangles);
-        QSGGeometry::ColoredPoint2D* vertices = shape.vertexDataAsColoredPoint2D();
-        for (int corner = 0; corner < count; ++corner)
-            setVertex(vertices[corner], corners[corner], colourAt(corners[corner].y()));
-        quint16* indices = shape.indexDataAsUShort();
-        for (int triangle = 0; triangle < triangles; ++triangle) {
-            indices[3 * triangle] = 0;
-            indices[3 * triangle + 1] = static_cast<quint16>(triangle + 1);
-            indices[3 * triangle + 2] = static_cast<quint16>(triangle + 2);
+        const auto insideOf = [&](qreal circle) {
+            std::vector<QPointF> corners;
+            for (const QPointF direction : directionsFor(circle))
+                corners.push_back(centre + direction * (circle - kSoftness));
+            return corners;
+        };
+        const std::vector<QPointF> outer = insideOf(radius);
+        const std::vector<QPointF> inner = hole > 0 ? insideOf(hole) : std::vector<QPointF>();
+        std::vector<std::vector<QPointF>> pieces;
+        if (inner.size() == outer.size()) {
+            // A ring of four-sided pieces between the corners of the two, which point the same ways.
+            for (size_t corner = 0; corner < outer.size(); ++corner) {
+                const size_t next = (corner + 1) % outer.size();
+                pieces.push_back({outer[corner], outer[next], inner[next], inner[corner]});
+            }
+        } else {
+            // With fewer sides, the smaller circle is drawn over this one.
+            pieces.push_back(outer);
         }
+        std::vector<QPointF> corners;
+        std::vector<quint16> indices;
+        for (const std::vector<QPointF>& piece : pieces) {
+            const std::vector<QPointF> kept = cutAt(cutAt(piece, 0, 1), height, -1);
+            const auto first = static_cast<quint16>(corners.size());
+            for (size_t corner = 2; corner < kept.size(); ++corner)
+                for (const size_t index : {size_t{0}, corner - 1, corner})
+                    indices.push_back(static_cast<quint16>(first + index));
+            corners.insert(corners.end(), kept.begin(), kept.end());
+        }
+        shape.allocate(static_cast<int>(corners.size()), static_cast<int>(indices.size()));
+        QSGGeometry::ColoredPoint2D* vertices = shape.vertexDataAsColoredPoint2D();
+        for (size_t corner = 0; corner < corners.size(); ++corner)
+            setVertex(vertices[corner], corners[corner], colourAt(corners[corner].y()));
+        std::ranges::copy(indices, shape.indexDataAsUShort());
         markDirty(DirtyGeometry);
     }
 
@@ -194,12 +213,13 @@ QSGNode* RingField::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         // The largest comes first, so that each smaller one lies above those that contain it.
         auto* node = new DiscNode;
         node->setFlag(QSGNode::OwnedByParent);
-        node->set(centre, circles[disc], height(), [&](qreal y) {
-            Premultiplied color = upper.mixedWith(lower, y / height());
-            for (qsizetype layer = 0; layer <= disc; ++layer)
-                color = ring.over(color);
-            return color;
-        });
+        node->set(centre, circles[disc], disc + 1 < circles.size() ? circles[disc + 1] : 0, height(),
+                  [&](qreal y) {
+                      Premultiplied color = upper.mixedWith(lower, y / height());
+                      for (qsizetype layer = 0; layer <= disc; ++layer)
+                          color = ring.over(color);
+                      return color;
+                  });
         root->appendChildNode(node);
     }
     auto* edges = new EdgesNode;
