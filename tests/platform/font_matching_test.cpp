@@ -44,10 +44,16 @@ testing::AssertionResult matchesAsTheLibraryDoes(const Pattern& pattern) {
     return failure;
 }
 
+/// The library keeps its configuration until it is let go, as Qt does when it has done with its fonts.
+class FontMatching : public testing::Test {
+protected:
+    FontMatching() { matchFontsWithinTheirFile(); }
+    ~FontMatching() override { FcFini(); }
+};
+
 } // namespace
 
-TEST(FontMatching, FindsWhatTheWholeSearchFindsForEveryInstalledFaceAndTheApplicationsOwnFont) {
-    matchFontsWithinTheirFile();
+TEST_F(FontMatching, FindsWhatTheWholeSearchFindsForEveryInstalledFaceAndTheApplicationsOwnFont) {
     const QByteArray ownFont = sourcePath("assets/fonts/Anta-Regular.ttf").toUtf8();
     ASSERT_TRUE(FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(ownFont.constData())));
 
@@ -78,8 +84,7 @@ TEST(FontMatching, FindsWhatTheWholeSearchFindsForEveryInstalledFaceAndTheApplic
         }
 }
 
-TEST(FontMatching, LeavesARequestWithoutAnInstalledFileToTheWholeSearch) {
-    matchFontsWithinTheirFile();
+TEST_F(FontMatching, LeavesARequestWithoutAnInstalledFileToTheWholeSearch) {
     const auto* family = reinterpret_cast<const FcChar8*>("Noto Sans");
     EXPECT_TRUE(matchesAsTheLibraryDoes(request(family, nullptr, 0, 12)));
     EXPECT_TRUE(matchesAsTheLibraryDoes(
