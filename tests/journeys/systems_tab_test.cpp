@@ -9,18 +9,42 @@
 #include "support/stub_emulator.h"
 #include "ui/screens/game_list/system_games_list.h"
 #include "ui/screens/launch/launch_failed_dialog.h"
+#include "ui/screens/scraper/scraper_content.h"
 #include "ui/screens/systems/initial_setup_widget.h"
 #include "ui/screens/systems/my_systems.h"
 #include "ui/screens/systems/scan_panels.h"
 #include "ui/screens/systems/system_list_builder.h"
 #include "ui/themes/system_background_provider.h"
 #include "ui/widgets/file_picker.h"
+#include "ui/widgets/turning_item.h"
 
 #include <QQuickWindow>
 #include <QTest>
 
 namespace lb::test {
 namespace {
+
+/// The frames that reached the display within `span` of real time, and how many of them the UI thread took
+/// part in by handing a scene over.
+struct FramesDrawn {
+    int swapped = 0;
+    int synchronized = 0;
+};
+
+FramesDrawn framesWithin(QQuickWindow& window, Milliseconds span) {
+    // Counted on the thread that draws, which may outlive the connections by a frame.
+    const auto swapped = std::make_shared<std::atomic<int>>(0);
+    const auto synchronized = std::make_shared<std::atomic<int>>(0);
+    const QObject counting;
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &counting, [swapped] { ++*swapped; }, Qt::DirectConnection);
+    QObject::connect(
+        &window, &QQuickWindow::afterSynchronizing, &counting, [synchronized] { ++*synchronized; },
+        Qt::DirectConnection);
+    const QDeadlineTimer end(span);
+    (void)waitUntil([&] { return end.hasExpired(); });
+    return {swapped->load(), synchronized->load()};
+}
 
 class SystemsTab : public LibraryJourney {
 protected:
@@ -272,6 +296,39 @@ TEST_F(SystemsTab, AFailedScanShowsItsErrorAndCanBeTriedAgain) {
     EXPECT_TRUE(journey.showsText(translate("scanning_systems_roms")));
 }
 
+TEST_F(SystemsTab, TheScanSpinnerTurnsWithoutTheUiThreadAndRestsOnceHidden) {
+    start();
+    {
+        const FrozenClock frozen;
+        config().scanSystems();
+        journey.waitForText(translate("percentage_completed", {{"percentage", "23"}}));
+        // Once the progress bar's glide is over, nothing else changes.
+        EXPECT_TRUE(waitUntil([&] { return framesWithin(journey.window(), 300ms).synchronized == 0; }, 5s));
+        const FramesDrawn turning = framesWithin(journey.window(), 500ms);
+        EXPECT_GE(turning.swapped, 10);
+        EXPECT_EQ(turning.synchronized, 0);
+    }
+    ASSERT_TRUE(advanceUntil([&] { return journey.screen<MySystems>() != nullptr; }));
+
+    // The scraper's tab keeps its spinner, hidden, once its content is there.
+    openTab("scraper");
+    journey.waitFor([&] {
+        const ScraperContent* tab = journey.screen<ScraperContent>();
+        return tab && tab->property("content").value<Screen*>();
+    });
+    QList<TurningItem*> spinners;
+    const std::function<void(QQuickItem*)> gather = [&](QQuickItem* item) {
+        if (auto* spinner = qobject_cast<TurningItem*>(item))
+            spinners.append(spinner);
+        for (QQuickItem* child : item->childItems())
+            gather(child);
+    };
+    gather(journey.window().contentItem());
+    ASSERT_FALSE(spinners.isEmpty());
+    EXPECT_TRUE(std::ranges::none_of(spinners, &QQuickItem::isVisible));
+    EXPECT_TRUE(waitUntil([&] { return framesWithin(journey.window(), 500ms).swapped == 0; }, 5s));
+}
+
 TEST_F(SystemsTab, AnEmptyLibraryAsksForAFolder) {
     library.writeRom("notes.txt");
     scanLibrary();
@@ -295,4 +352,3 @@ TEST_F(SystemsTab, AnEmptyLibraryAsksForAFolder) {
 
 } // namespace
 } // namespace lb::test
-
