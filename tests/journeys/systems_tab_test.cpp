@@ -24,28 +24,6 @@
 namespace lb::test {
 namespace {
 
-/// The frames that reached the display within `span` of real time, and how many of them the UI thread took
-/// part in by handing a scene over.
-struct FramesDrawn {
-    int swapped = 0;
-    int synchronized = 0;
-};
-
-FramesDrawn framesWithin(QQuickWindow& window, Milliseconds span) {
-    // Counted on the thread that draws, which may outlive the connections by a frame.
-    const auto swapped = std::make_shared<std::atomic<int>>(0);
-    const auto synchronized = std::make_shared<std::atomic<int>>(0);
-    const QObject counting;
-    QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &counting, [swapped] { ++*swapped; }, Qt::DirectConnection);
-    QObject::connect(
-        &window, &QQuickWindow::afterSynchronizing, &counting, [synchronized] { ++*synchronized; },
-        Qt::DirectConnection);
-    const QDeadlineTimer end(span);
-    (void)waitUntil([&] { return end.hasExpired(); });
-    return {swapped->load(), synchronized->load()};
-}
-
 class SystemsTab : public LibraryJourney {
 protected:
     static SqliteConfigProvider& config() { return SqliteConfigProvider::instance(); }
@@ -302,9 +280,9 @@ TEST_F(SystemsTab, TheScanSpinnerTurnsWithoutTheUiThreadAndRestsOnceHidden) {
         const FrozenClock frozen;
         config().scanSystems();
         journey.waitForText(translate("percentage_completed", {{"percentage", "23"}}));
-        // Once the progress bar's glide is over, nothing else changes.
-        EXPECT_TRUE(waitUntil([&] { return framesWithin(journey.window(), 300ms).synchronized == 0; }, 5s));
-        const FramesDrawn turning = framesWithin(journey.window(), 500ms);
+        // Once the panel's last change is on the screen, only the spinner moves.
+        EXPECT_TRUE(waitUntil([&] { return journey.framesWithin(300ms).synchronized == 0; }, 5s));
+        const Journey::FramesDrawn turning = journey.framesWithin(500ms);
         EXPECT_GE(turning.swapped, 10);
         EXPECT_EQ(turning.synchronized, 0);
     }
@@ -326,7 +304,7 @@ TEST_F(SystemsTab, TheScanSpinnerTurnsWithoutTheUiThreadAndRestsOnceHidden) {
     gather(journey.window().contentItem());
     ASSERT_FALSE(spinners.isEmpty());
     EXPECT_TRUE(std::ranges::none_of(spinners, &QQuickItem::isVisible));
-    EXPECT_TRUE(waitUntil([&] { return framesWithin(journey.window(), 500ms).swapped == 0; }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return journey.framesWithin(500ms).swapped == 0; }, 5s));
 }
 
 TEST_F(SystemsTab, AnEmptyLibraryAsksForAFolder) {

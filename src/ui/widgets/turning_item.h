@@ -4,11 +4,10 @@
 
 namespace lb {
 
-/// Turns its children round its middle, once a `period`, on the thread that draws. The UI thread takes
-/// no part in the frames of the turn: an animation of Qt's own, even one that runs on the thread that
-/// draws, keeps a stand-in ticking on the UI thread, which then joins every frame and waits for it.
-/// The item's own `rotation`, `scale` and `transform` are not used. It rests while not `running`, and
-/// while it or an item above it is hidden, so that a still screen draws no frames.
+/// Turns its children round its middle, once a `period`, on the thread that draws (`MotionNode`), so that
+/// the UI thread takes no part in the frames of the turn. The item's own `rotation`, `scale` and
+/// `transform` are not used. It rests while not `running`, and while it or an item above it is hidden,
+/// so that a still screen draws no frames.
 class TurningItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
