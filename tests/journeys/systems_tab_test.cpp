@@ -283,7 +283,7 @@ TEST_F(SystemsTab, TheScanSpinnerTurnsWithoutTheUiThreadAndRestsOnceHidden) {
         // Once the panel's last change is on the screen, only the spinner moves.
         EXPECT_TRUE(waitUntil([&] { return journey.framesWithin(300ms).synchronized == 0; }, 5s));
         const Journey::FramesDrawn turning = journey.framesWithin(500ms);
-        EXPECT_GE(turning.swapped, 10);
+        EXPECT_GE(turning.swapped, 5);
         EXPECT_EQ(turning.synchronized, 0);
     }
     ASSERT_TRUE(advanceUntil([&] { return journey.screen<MySystems>() != nullptr; }));

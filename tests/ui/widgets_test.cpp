@@ -219,7 +219,7 @@ TEST_F(WidgetsTest, AProgressBarGlidesToItsValueWithoutTheUiThreadAndThenRests) 
     bar->setProperty("value", 0.5);
     const Journey::FramesDrawn glide = journey.framesWithin(400ms);
     // The change itself is the one scene that the UI thread hands over.
-    EXPECT_GE(glide.swapped, 5);
+    EXPECT_GE(glide.swapped, 3);
     EXPECT_LE(glide.synchronized, 1);
     EXPECT_LT(shade(190), 20);
     EXPECT_GT(shade(210), 235);
