@@ -8,31 +8,47 @@ Item {
     readonly property GameListModel games: page.list.games
     required property GamesCarousel page
 
-    Picture {
-        anchors.fill: parent
-        blur: 24 * Theme.u
-        fillMode: Picture.Cover
-        keepPrevious: true
-        opacity: 0.5
-        source: view.page.backdrop
-    }
+    // Above and below this band the gradient is the page's opaque colour, which the window is cleared to:
+    // nothing is drawn there, so neither the backdrop's pixels nor the gradient's are paid for where they
+    // cannot be seen. The band is whole pixels wide, so that each pixel in it is drawn as before.
+    Item {
+        id: backdropBand
 
-    // The backdrop gives way to the page's colour where the texts are.
-    Rectangle {
-        anchors.fill: parent
+        clip: true
+        height: Math.ceil(view.height * 0.86) - y
+        width: view.width
+        y: Math.floor(view.height * 0.04)
 
-        gradient: Gradient {
-            GradientStop {
-                color: Theme.page
-                position: 0.04
-            }
-            GradientStop {
-                color: Theme.alpha(Theme.page, 0)
-                position: 0.4
-            }
-            GradientStop {
-                color: Theme.page
-                position: 0.86
+        Picture {
+            blur: 24 * Theme.u
+            fillMode: Picture.Cover
+            height: view.height
+            keepPrevious: true
+            opacity: 0.5
+            source: view.page.backdrop
+            width: view.width
+            y: -backdropBand.y
+        }
+
+        // The backdrop gives way to the page's colour where the texts are.
+        Rectangle {
+            height: view.height
+            width: view.width
+            y: -backdropBand.y
+
+            gradient: Gradient {
+                GradientStop {
+                    color: Theme.page
+                    position: 0.04
+                }
+                GradientStop {
+                    color: Theme.alpha(Theme.page, 0)
+                    position: 0.4
+                }
+                GradientStop {
+                    color: Theme.page
+                    position: 0.86
+                }
             }
         }
     }
