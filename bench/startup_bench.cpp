@@ -116,7 +116,7 @@ protected:
 };
 
 TEST_F(StartupScan, FiftyThousandGames) {
-    std::vector<double> bare, first, second, drawing, gaps;
+    std::vector<double> bare, first, second, drawing, gaps, uiThread, handedOver, waited;
     for (int round = 0; round < kRounds; ++round) {
         bare.push_back(WatchedProgram(WatchedProgram::bareWindow()).firstFrameTime());
         LargeLibrary::forgetRows();
@@ -128,9 +128,15 @@ TEST_F(StartupScan, FiftyThousandGames) {
         WatchedProgram program(application);
         const double scanStart = program.timeOfLine("Scanning the ROMs of");
         const double drawingBefore = program.processorMillisecondsOf("QSGRenderThread");
+        const double uiThreadBefore = program.processorMillisecondsOfUiThread();
         const double scanEnd = program.timeOfLine("The ROM scan has ended");
         drawing.push_back((program.processorMillisecondsOf("QSGRenderThread") - drawingBefore) /
                           (scanEnd - scanStart));
+        uiThread.push_back((program.processorMillisecondsOfUiThread() - uiThreadBefore) /
+                           (scanEnd - scanStart));
+        const WatchedProgram::UiThreadInFrames inFrames = program.uiThreadInFrames(scanStart, scanEnd);
+        handedOver.push_back(static_cast<double>(inFrames.handedOver) / std::max(inFrames.frames, 1));
+        waited.push_back(inFrames.waited);
         second.push_back(timeToReady(program));
         gaps.push_back(program.longestGapAfter(scanStart));
         EXPECT_EQ(LargeLibrary::count("user_roms"), LargeLibrary::kGames);
@@ -140,6 +146,11 @@ TEST_F(StartupScan, FiftyThousandGames) {
     report("second start with its scan, less the pauses / bare window's first frame", median(second),
            median(bare), 4);
     report("drawing during the start's scan / one core", median(drawing) * 100, 100, 1, "%");
+    // While the scan writes, the UI thread should only hand a frame over when the panel's texts change.
+    report("UI thread during the start's scan / one core", median(uiThread) * 100, 100, 1, "%");
+    report("frames of the scan that the UI thread took part in / all its frames", median(handedOver) * 100,
+           100, 0.5, "%");
+    report("UI thread's waits for the drawing thread during the scan", median(waited), 1, 1000);
     report("longest wait between two frames during the scan", median(gaps), 1, 100);
 }
 

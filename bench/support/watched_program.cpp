@@ -5,6 +5,7 @@
 #include "bench/support/measuring.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <filesystem>
 #include <ranges>
@@ -91,6 +92,20 @@ void WatchedProgram::waitUntilStill() {
     }
 }
 
+WatchedProgram::UiThreadInFrames WatchedProgram::uiThreadInFrames(double from, double to) const {
+    static const QRegularExpression waited("blockedForSync=(\\d+) ms");
+    UiThreadInFrames counted;
+    counted.frames = static_cast<int>(
+        std::ranges::count_if(frameTimes, [&](double at) { return at >= from && at <= to; }));
+    for (const auto& [at, line] : lines)
+        if (const QRegularExpressionMatch handOver = waited.match(line);
+            handOver.hasMatch() && at >= from && at <= to) {
+            ++counted.handedOver;
+            counted.waited += handOver.captured(1).toDouble();
+        }
+    return counted;
+}
+
 double WatchedProgram::longestGapAfter(double from) const {
     double longest = 0;
     for (size_t frame = 1; frame < frameTimes.size(); ++frame)
@@ -117,6 +132,11 @@ double processorMillisecondsIn(const QString& stat) {
 }
 
 } // namespace
+
+double WatchedProgram::processorMillisecondsOfUiThread() const {
+    // The UI thread is the one whose id is the process's.
+    return processorMillisecondsIn(processFile(QString("task/%1/stat").arg(process.processId())));
+}
 
 double WatchedProgram::processorMilliseconds() const {
     return processorMillisecondsIn(processFile("stat"));

@@ -28,6 +28,15 @@ public:
     /// The longest wait between two frames, from the first frame after `from` to the last.
     [[nodiscard]] double longestGapAfter(double from) const;
 
+    /// How many of its frames from `from` to `to` the UI thread took part in, by handing a scene over, and
+    /// how long it waited for the thread that draws meanwhile.
+    struct UiThreadInFrames {
+        int frames = 0;
+        int handedOver = 0;
+        double waited = 0;
+    };
+    [[nodiscard]] UiThreadInFrames uiThreadInFrames(double from, double to) const;
+
     /// When it last printed a line with `text` in it. Waits for the first.
     [[nodiscard]] double timeOfLine(const QString& text);
     /// The last line that it printed with `text` in it. Waits for the first.
@@ -43,6 +52,8 @@ public:
     [[nodiscard]] double processorMilliseconds() const;
     /// Of its threads of that name, such as "QSGRenderThread", the one that draws.
     [[nodiscard]] double processorMillisecondsOf(const QString& threadName) const;
+    /// Of its UI thread alone.
+    [[nodiscard]] double processorMillisecondsOfUiThread() const;
 
 private:
     void readLines();

@@ -6,6 +6,7 @@
 #include "base/error.h"
 #include "base/logger_service.h"
 #include "platform/assets.h"
+#include "platform/font_matching.h"
 #include "platform/free_memory.h"
 #include "ui/screens/root/app_root.h"
 #include "ui/screens/secondary/secondary_screen.h"
@@ -51,6 +52,7 @@ auto findEntryPoint(const QString& name) {
 AppEngine::AppEngine(QSize windowSize, const QString& assetsFolder, const QString& entryPoint)
     : entry(findEntryPoint(entryPoint)) {
     keepLargeBlocksApart();
+    matchFontsWithinTheirFile();
     Assets::setRoot(assetsFolder);
     for (const char* asset : kEssentialAssets)
         if (!Assets::exists(asset))

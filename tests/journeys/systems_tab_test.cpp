@@ -9,12 +9,14 @@
 #include "support/stub_emulator.h"
 #include "ui/screens/game_list/system_games_list.h"
 #include "ui/screens/launch/launch_failed_dialog.h"
+#include "ui/screens/scraper/scraper_content.h"
 #include "ui/screens/systems/initial_setup_widget.h"
 #include "ui/screens/systems/my_systems.h"
 #include "ui/screens/systems/scan_panels.h"
 #include "ui/screens/systems/system_list_builder.h"
 #include "ui/themes/system_background_provider.h"
 #include "ui/widgets/file_picker.h"
+#include "ui/widgets/turning_item.h"
 
 #include <QQuickWindow>
 #include <QTest>
@@ -272,6 +274,39 @@ TEST_F(SystemsTab, AFailedScanShowsItsErrorAndCanBeTriedAgain) {
     EXPECT_TRUE(journey.showsText(translate("scanning_systems_roms")));
 }
 
+TEST_F(SystemsTab, TheScanSpinnerTurnsWithoutTheUiThreadAndRestsOnceHidden) {
+    start();
+    {
+        const FrozenClock frozen;
+        config().scanSystems();
+        journey.waitForText(translate("percentage_completed", {{"percentage", "23"}}));
+        // Once the panel's last change is on the screen, only the spinner moves.
+        EXPECT_TRUE(waitUntil([&] { return journey.framesWithin(300ms).synchronized == 0; }, 5s));
+        const Journey::FramesDrawn turning = journey.framesWithin(500ms);
+        EXPECT_GE(turning.swapped, 5);
+        EXPECT_EQ(turning.synchronized, 0);
+    }
+    ASSERT_TRUE(advanceUntil([&] { return journey.screen<MySystems>() != nullptr; }));
+
+    // The scraper's tab keeps its spinner, hidden, once its content is there.
+    openTab("scraper");
+    journey.waitFor([&] {
+        const ScraperContent* tab = journey.screen<ScraperContent>();
+        return tab && tab->property("content").value<Screen*>();
+    });
+    QList<TurningItem*> spinners;
+    const std::function<void(QQuickItem*)> gather = [&](QQuickItem* item) {
+        if (auto* spinner = qobject_cast<TurningItem*>(item))
+            spinners.append(spinner);
+        for (QQuickItem* child : item->childItems())
+            gather(child);
+    };
+    gather(journey.window().contentItem());
+    ASSERT_FALSE(spinners.isEmpty());
+    EXPECT_TRUE(std::ranges::none_of(spinners, &QQuickItem::isVisible));
+    EXPECT_TRUE(waitUntil([&] { return journey.framesWithin(500ms).swapped == 0; }, 5s));
+}
+
 TEST_F(SystemsTab, AnEmptyLibraryAsksForAFolder) {
     library.writeRom("notes.txt");
     scanLibrary();
@@ -295,4 +330,3 @@ TEST_F(SystemsTab, AnEmptyLibraryAsksForAFolder) {
 
 } // namespace
 } // namespace lb::test
-

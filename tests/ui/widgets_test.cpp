@@ -203,6 +203,29 @@ TEST(Toast, AnUpdateKeepsTheTimeAndAnotherToastStartsAfresh) {
     EXPECT_TRUE(toast.isShown());
 }
 
+TEST_F(WidgetsTest, AProgressBarGlidesToItsValueWithoutTheUiThreadAndThenRests) {
+    QQmlComponent component(qmlEngine(gallery));
+    component.setData(
+        "import Lanternbay\nProgressBar { color: 'white'; fillColor: 'black'; width: 400; height: 12 }", {});
+    std::unique_ptr<QQuickItem> bar(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(bar) << component.errorString().toStdString();
+    bar->setParentItem(gallery);
+    bar->setZ(100);
+    const auto shade = [&](qreal x) {
+        return journey.window().grabWindow().pixelColor(bar->mapToScene({x, 6}).toPoint()).lightness();
+    };
+    ASSERT_TRUE(waitUntil([&] { return journey.framesWithin(300ms).swapped == 0; }, 5s));
+
+    bar->setProperty("value", 0.5);
+    const Journey::FramesDrawn glide = journey.framesWithin(400ms);
+    // The change itself is the one scene that the UI thread hands over.
+    EXPECT_GE(glide.swapped, 3);
+    EXPECT_LE(glide.synchronized, 1);
+    EXPECT_LT(shade(190), 20);
+    EXPECT_GT(shade(210), 235);
+    EXPECT_EQ(journey.framesWithin(300ms).swapped, 0);
+}
+
 TEST_F(WidgetsTest, AShadowFallsRoundItsBoxAndLeavesWhatIsUnderTheBox) {
     // A box that draws nothing, over a plain field, so that any pixel of the shadow under it would show.
     QQmlComponent component(qmlEngine(gallery));

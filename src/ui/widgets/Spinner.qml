@@ -15,17 +15,12 @@ Item {
     width: height
 
     // The arc is drawn once into a texture, and only the texture turns: redrawing a multisampled
-    // shape at every frame costs a core on a software renderer.
-    Item {
+    // shape at every frame costs a core on a software renderer. The thread that draws turns it, so that
+    // the UI thread has no part in those frames.
+    TurningItem {
         anchors.fill: parent
-
-        RotationAnimator on rotation  {
-            duration: 1000
-            from: 0
-            loops: Animation.Infinite
-            running: spinner.visible
-            to: 360
-        }
+        period: 1000
+        running: spinner.visible && Scene.windowShown
 
         Shape {
             anchors.fill: parent

@@ -90,6 +90,14 @@ public:
 
     void resize(QSize size);
 
+    /// The frames that reached the display within `span` of real time, and how many of them the UI thread
+    /// took part in by handing a scene over.
+    struct FramesDrawn {
+        int swapped = 0;
+        int synchronized = 0;
+    };
+    FramesDrawn framesWithin(Milliseconds span);
+
     /// Waits for the picture to come to rest, and saves it as "screenshots/<name>.png" in the build folder.
     QImage screenshot(const QString& name);
     /// With LANTERNBAY_SCREENSHOTS set, saves "<name>.png": one sheet of the screen at 1280x720 and

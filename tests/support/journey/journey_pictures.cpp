@@ -34,6 +34,21 @@ QImage Journey::settledPicture() {
     return picture;
 }
 
+Journey::FramesDrawn Journey::framesWithin(Milliseconds span) {
+    // Counted on the thread that draws, which may outlive the connections by a frame.
+    const auto swapped = std::make_shared<std::atomic<int>>(0);
+    const auto synchronized = std::make_shared<std::atomic<int>>(0);
+    const QObject counting;
+    QObject::connect(
+        &window(), &QQuickWindow::frameSwapped, &counting, [swapped] { ++*swapped; }, Qt::DirectConnection);
+    QObject::connect(
+        &window(), &QQuickWindow::afterSynchronizing, &counting, [synchronized] { ++*synchronized; },
+        Qt::DirectConnection);
+    const QDeadlineTimer end(span);
+    (void)waitUntil([&] { return end.hasExpired(); });
+    return {swapped->load(), synchronized->load()};
+}
+
 QImage Journey::screenshot(const QString& name) {
     const QImage picture = settledPicture();
     save(picture, name);
