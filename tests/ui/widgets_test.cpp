@@ -286,6 +286,124 @@ TEST_F(WidgetsTest, AShadowFallsRoundItsBoxAndLeavesWhatIsUnderTheBox) {
     }
 }
 
+TEST_F(WidgetsTest, RingsDrawnOpaqueLookLikeTranslucentCirclesOverTheirGradient) {
+    // The same field twice, side by side: translucent circles over a gradient, and a ring field over it.
+    QQmlComponent component(qmlEngine(gallery));
+    component.setData(R"(
+        import QtQuick
+        import Lanternbay
+        Row {
+            id: fields
+            property color topColor
+            property color bottomColor
+            property color ringColor
+            property point centre
+            property var radii: []
+            Repeater {
+                model: 2
+                Rectangle {
+                    id: field
+                    required property int index
+                    clip: true
+                    height: 240
+                    width: 320
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: fields.topColor }
+                        GradientStop { position: 1; color: fields.bottomColor }
+                    }
+                    Repeater {
+                        model: field.index === 0 ? fields.radii : []
+                        Rectangle {
+                            required property real modelData
+                            color: fields.ringColor
+                            height: 2 * modelData
+                            radius: modelData
+                            width: height
+                            x: fields.centre.x - modelData
+                            y: fields.centre.y - modelData
+                        }
+                    }
+                    RingField {
+                        anchors.fill: parent
+                        bottomColor: fields.bottomColor
+                        centre: fields.centre
+                        radii: fields.radii
+                        ringColor: fields.ringColor
+                        topColor: fields.topColor
+                        visible: field.index === 1
+                    }
+                }
+            }
+        })",
+                      {});
+    std::unique_ptr<QQuickItem> fields(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(fields) << component.errorString().toStdString();
+    fields->setParentItem(gallery);
+    fields->setZ(100);
+
+    struct Case {
+        QColor top;
+        QColor bottom;
+        QColor ring;
+        QPointF centre;
+        QList<qreal> radii;
+    };
+    // Faint rings over a dark and a light field, a centre off the pixel grid, circles cut by the field's
+    // edges, a tiny one. Their edges may differ by a few hundredths of the ring's colour from the
+    // renderer's own, which the faint rings of a backdrop turn into rounding.
+    const Case cases[]{
+        {QColor(0xb0, 0x2b, 0x34),
+         QColor(0x34, 0x0d, 0x0f),
+         QColor::fromRgbF(1, 1, 1, 0.035),
+         {160, 103},
+         {38, 68, 97, 126}},
+        {QColor(0x20, 0x60, 0xc0),
+         QColor(0x02, 0x08, 0x10),
+         QColor::fromRgbF(1, 0.8, 0.2, 0.06),
+         {150.5, 90.25},
+         {170, 45.5, 2}},
+        {QColor(0xf0, 0xf0, 0xe0),
+         QColor(0x10, 0x30, 0x10),
+         QColor::fromRgbF(0, 0, 0.2, 0.05),
+         {20, 230},
+         {60, 120}},
+    };
+    for (const Case& test : cases) {
+        fields->setProperty("topColor", test.top);
+        fields->setProperty("bottomColor", test.bottom);
+        fields->setProperty("ringColor", test.ring);
+        fields->setProperty("centre", test.centre);
+        fields->setProperty("radii", QVariant::fromValue(test.radii));
+        const QPoint origin = fields->mapToScene({0, 0}).toPoint();
+        const QPoint inside = origin + test.centre.toPoint();
+        const QPoint beside(320, 0);
+        const auto difference = [](QColor one, QColor other) {
+            return std::max({std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
+                             std::abs(one.blue() - other.blue())});
+        };
+        QImage picture;
+        journey.waitFor([&] {
+            picture = journey.window().grabWindow();
+            const auto at = [&](QPoint point) { return picture.pixelColor(point); };
+            // Both fields show this case, with its circles.
+            return difference(at(origin), test.top) <= 1 && difference(at(origin + beside), test.top) <= 1 &&
+                   difference(at(inside), test.top) > 3 && difference(at(inside + beside), test.top) > 3;
+        });
+        int largest = 0;
+        QPoint where;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const int apart = difference(picture.pixelColor(origin + QPoint(x, y)),
+                                             picture.pixelColor(origin + beside + QPoint(x, y)));
+                if (apart > largest)
+                    std::tie(largest, where) = std::pair(apart, QPoint(x, y));
+            }
+        // Rounding to eight bits after each blend, which the opaque insides skip, and the edges.
+        EXPECT_LE(largest, 3) << "at " << where.x() << ',' << where.y() << " with rings of "
+                              << test.ring.name(QColor::HexArgb).toStdString();
+    }
+}
+
 TEST_F(WidgetsTest, AMenuChangesChipsLiveAndClosesOnAnOption) {
     auto* menu = Navigator::instance().push(
         new DropdownMenu(

@@ -7,32 +7,29 @@ import Lanternbay
 Rectangle {
     id: backdrop
 
+    readonly property color bottomColor: Theme.mix(card.systemColor, "black", 0.75)
     required property GameDetailsCardList card
+    readonly property real ringCentreY: height * 0.43
+    readonly property color topColor: Theme.mix(card.systemColor, "black", 0.15)
 
     gradient: Gradient {
         GradientStop {
-            color: Theme.mix(backdrop.card.systemColor, "black", 0.15)
+            color: backdrop.topColor
             position: 0
         }
         GradientStop {
-            color: Theme.mix(backdrop.card.systemColor, "black", 0.75)
+            color: backdrop.bottomColor
             position: 1
         }
     }
 
-    Repeater {
-        model: 4
-
-        Rectangle {
-            required property int index
-
-            color: Theme.alpha("white", 0.035)
-            height: (170 + 130 * index) * Theme.u
-            radius: height / 2
-            width: height
-            x: (backdrop.width - width) / 2
-            y: backdrop.height * 0.43 - height / 2
-        }
+    RingField {
+        anchors.fill: parent
+        bottomColor: backdrop.bottomColor
+        centre: Qt.point(width / 2, backdrop.ringCentreY)
+        radii: [85 * Theme.u, 150 * Theme.u, 215 * Theme.u, 280 * Theme.u]
+        ringColor: Theme.alpha("white", 0.035)
+        topColor: backdrop.topColor
     }
     Label {
         color: Theme.alpha("white", 0.22)
@@ -44,7 +41,7 @@ Rectangle {
         size: 56
         text: backdrop.card.systemName
         x: (backdrop.width - width) / 2
-        y: backdrop.height * 0.43 - height / 2
+        y: backdrop.ringCentreY - height / 2
     }
     CrossFadePicture {
         anchors.fill: parent
