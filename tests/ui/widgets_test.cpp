@@ -301,18 +301,22 @@ TEST_F(WidgetsTest, RingsDrawnOpaqueLookLikeTranslucentCirclesOverTheirGradient)
             property var radii: []
             property real shadeHeight
             property var shade: ["transparent", "transparent", "transparent"]
+            Gradient {
+                id: ground
+                GradientStop { position: 0; color: fields.topColor }
+                GradientStop { position: 1; color: fields.bottomColor }
+            }
             Repeater {
                 model: 2
+                // The ring field draws its own gradient: a crack in it would show this one's colour.
                 Rectangle {
                     id: field
                     required property int index
                     clip: true
+                    color: "magenta"
                     height: 240
                     width: 320
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: fields.topColor }
-                        GradientStop { position: 1; color: fields.bottomColor }
-                    }
+                    gradient: field.index === 0 ? ground : null
                     Repeater {
                         model: field.index === 0 ? fields.radii : []
                         Rectangle {
@@ -394,7 +398,7 @@ TEST_F(WidgetsTest, RingsDrawnOpaqueLookLikeTranslucentCirclesOverTheirGradient)
          {Qt::transparent, QColor::fromRgbF(0, 0, 0, 0.55), QColor::fromRgbF(0, 0, 0, 0.75)}},
         {QColor(0xf0, 0xc0, 0x40),
          QColor(0x20, 0x60, 0xc0),
-         QColor::fromRgbF(1, 1, 1, 0.08),
+         QColor::fromRgbF(1, 1, 1, 0.06),
          {200.5, 120.5},
          {150, 40},
          200,

@@ -4,9 +4,11 @@
 #include <QSGVertexColorMaterial>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace lb {
@@ -163,8 +165,24 @@ private:
     QSGVertexColorMaterial material;
 };
 
-/// The field outside the circles and under them, one opaque rectangle a band: the circles above it hide
-/// what lies under them.
+/// The span of a convex shape at a height, if it reaches there.
+std::optional<std::pair<qreal, qreal>> spanAt(const std::vector<Corner>& shape, qreal y) {
+    std::optional<std::pair<qreal, qreal>> span;
+    for (size_t corner = 0; corner < shape.size(); ++corner) {
+        const QPointF from = shape[corner].at;
+        const QPointF to = shape[(corner + 1) % shape.size()].at;
+        if (y < std::min(from.y(), to.y()) || y > std::max(from.y(), to.y()))
+            continue;
+        const qreal x = from.y() == to.y()
+                            ? from.x()
+                            : from.x() + (to.x() - from.x()) * (y - from.y()) / (to.y() - from.y());
+        span = span ? std::pair(std::min(span->first, x), std::max(span->second, x)) : std::pair(x, x);
+    }
+    return span;
+}
+
+/// The field outside the largest circle, one opaque shape each side of it in every band, so that nothing
+/// is drawn under the circles.
 class GroundNode : public QSGGeometryNode {
 public:
     GroundNode() {
@@ -174,23 +192,49 @@ public:
         bands.setDrawingMode(QSGGeometry::DrawTriangles);
     }
 
-    /// Each band has corners of its own: the shade may begin with a step.
-    void set(qreal width, const std::vector<qreal>& cuts,
+    /// Each band has corners of its own: the shade may begin with a step. Within a band the hole's sides
+    /// are straight between two of its corners.
+    void set(qreal width, const std::vector<qreal>& cuts, const std::vector<Corner>& hole,
              const std::function<Premultiplied(qreal, qreal)>& colourAt) {
-        const auto count = static_cast<int>(cuts.size()) - 1;
+        std::vector<qreal> heights = cuts;
+        for (const Corner& corner : hole)
+            if (corner.at.y() > cuts.front() && corner.at.y() < cuts.back())
+                heights.push_back(corner.at.y());
+        std::ranges::sort(heights);
+        heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+        std::vector<std::array<QPointF, 4>> pieces;
+        std::vector<qreal> middles;
+        for (size_t strip = 1; strip < heights.size(); ++strip) {
+            const qreal top = heights[strip - 1];
+            const qreal bottom = heights[strip];
+            const auto below = std::ranges::lower_bound(cuts, (top + bottom) / 2);
+            const qreal middle = (*std::prev(below) + *below) / 2;
+            const auto atTop = spanAt(hole, top);
+            const auto atBottom = spanAt(hole, bottom);
+            if (!atTop || !atBottom || !spanAt(hole, (top + bottom) / 2)) {
+                pieces.push_back(
+                    {QPointF(0, top), QPointF(width, top), QPointF(width, bottom), QPointF(0, bottom)});
+            } else {
+                const auto inside = [width](qreal x) { return std::clamp(x, 0.0, width); };
+                pieces.push_back({QPointF(0, top), QPointF(inside(atTop->first), top),
+                                  QPointF(inside(atBottom->first), bottom), QPointF(0, bottom)});
+                pieces.push_back({QPointF(inside(atTop->second), top), QPointF(width, top),
+                                  QPointF(width, bottom), QPointF(inside(atBottom->second), bottom)});
+                middles.push_back(middle);
+            }
+            middles.push_back(middle);
+        }
+        const auto count = static_cast<int>(pieces.size());
         bands.allocate(4 * count, 6 * count);
         QSGGeometry::ColoredPoint2D* vertices = bands.vertexDataAsColoredPoint2D();
         quint16* indices = bands.indexDataAsUShort();
-        for (int band = 0; band < count; ++band) {
-            const qreal middle = (cuts[band] + cuts[band + 1]) / 2;
-            for (const int edge : {0, 1}) {
-                const qreal y = cuts[band + edge];
-                const Premultiplied color = colourAt(y, middle);
-                setVertex(vertices[4 * band + 2 * edge], {0, y}, color);
-                setVertex(vertices[4 * band + 2 * edge + 1], {width, y}, color);
+        for (int piece = 0; piece < count; ++piece) {
+            for (int corner = 0; corner < 4; ++corner) {
+                const QPointF at = pieces[piece][corner];
+                setVertex(vertices[4 * piece + corner], at, colourAt(at.y(), middles[piece]));
             }
-            for (const int corner : {0, 1, 3, 0, 3, 2})
-                *indices++ = static_cast<quint16>(4 * band + corner);
+            for (const int corner : {0, 1, 2, 0, 2, 3})
+                *indices++ = static_cast<quint16>(4 * piece + corner);
         }
         markDirty(DirtyGeometry);
     }
@@ -211,7 +255,7 @@ public:
 
     /// Cut into the same bands as the discs, so that their corners meet.
     void set(QPointF centre, const QList<qreal>& radii, const std::vector<qreal>& cuts,
-             const std::function<Premultiplied(qreal)>& colourAt) {
+             const std::function<Premultiplied(qreal, qreal)>& colourAt) {
         std::vector<std::vector<Corner>> pieces;
         for (const qreal radius : radii) {
             const std::vector<Corner> inner = insideOf(centre, radius);
@@ -224,8 +268,8 @@ public:
                                   {centre + directions[corner] * (radius + kSoftness), 1}});
             }
         }
-        layOut(bands, pieces, cuts, [&](const Corner& corner, qreal) {
-            const Premultiplied color = colourAt(corner.at.y());
+        layOut(bands, pieces, cuts, [&](const Corner& corner, qreal middle) {
+            const Premultiplied color = colourAt(corner.at.y(), middle);
             const double kept = 1 - corner.fade;
             return Premultiplied{color.red * kept, color.green * kept, color.blue * kept, color.alpha * kept};
         });
@@ -299,7 +343,11 @@ QSGNode* RingField::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* root = new QSGNode;
     auto* ground = new GroundNode;
     ground->setFlag(QSGNode::OwnedByParent);
-    ground->set(width(), cuts, [&](qreal y, qreal middle) { return fieldAt(y, middle, 0); });
+    // The hole reaches a pixel into the largest circle, which is drawn over it, so that no crack opens
+    // between the two.
+    const std::vector<Corner> hole =
+        circles.empty() ? std::vector<Corner>() : insideOf(centre, circles.front() - 1);
+    ground->set(width(), cuts, hole, [&](qreal y, qreal middle) { return fieldAt(y, middle, 0); });
     root->appendChildNode(ground);
     for (qsizetype disc = 0; disc < circles.size(); ++disc) {
         // The largest comes first, so that each smaller one lies above those that contain it.
@@ -314,8 +362,8 @@ QSGNode* RingField::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* edges = new EdgesNode;
     edges->setFlag(QSGNode::OwnedByParent);
     // The ring's edge as seen through the shade over it, blended over a field that has the shade already.
-    edges->set(centre, circles, cuts, [&](qreal y) {
-        const Premultiplied over = shadeAt(y, y);
+    edges->set(centre, circles, cuts, [&](qreal y, qreal middle) {
+        const Premultiplied over = shadeAt(y, middle);
         const double through = 1 - over.alpha;
         return Premultiplied{ring.red * through + over.red * ring.alpha,
                              ring.green * through + over.green * ring.alpha,
