@@ -35,11 +35,33 @@ constexpr auto kInsertRoms = R"(
                                          title_name = COALESCE(excluded.title_name, title_name),
                                          updated_at = datetime('now'))";
 constexpr auto kRomValues = "(?, ?, ?, NULLIF(?, ''), NULLIF(?, ''))";
+constexpr qsizetype kTextsOfAGame = 4;
 
 } // namespace
 
+/// Texts in UTF-8 one after the other in one block, so that a system's worth is two allocations.
+class Utf8Texts {
+public:
+    void append(const QString& text) {
+        bytes += text.toUtf8();
+        ends.append(bytes.size());
+    }
+
+    [[nodiscard]] QByteArrayView at(qsizetype index) const {
+        const qsizetype begin = index == 0 ? 0 : ends.at(index - 1);
+        return QByteArrayView(bytes).sliced(begin, ends.at(index) - begin);
+    }
+
+private:
+    QByteArray bytes;
+    QList<qsizetype> ends;
+};
+
 struct ScanPlan {
     QList<RomEntry> games;
+    /// What the writing binds for each game, in the order of its parameters after the system's id: made
+    /// by the worker, so that the UI thread only hands the texts to SQLite.
+    Utf8Texts texts;
     /// The stored paths of files that are gone.
     QStringList orphans;
     /// Found games new to the table, which may get back what was kept of them, each with the path that
@@ -91,65 +113,76 @@ ScanPlan planScan(DatabaseAdapter& db, const QString& systemId, const RomSearch&
             if (!storedPaths.contains(game.path))
                 returning.insert(game.path);
     }
-    return {games, orphans, KeptGames::keptPaths(db, returning, orphans)};
+    Utf8Texts texts;
+    for (const RomEntry& game : std::as_const(games))
+        for (const QString* text : {&game.filename, &game.path, &game.titleId, &game.titleName})
+            texts.append(*text);
+    return {games, std::move(texts), orphans, KeptGames::keptPaths(db, returning, orphans)};
 }
 
-size_t calculateOptimalBatchSize(size_t gameCount) {
+qsizetype calculateOptimalBatchSize(qsizetype gameCount) {
     return gameCount <= 50 ? 10 : gameCount <= 200 ? 20 : 25;
 }
 
 /// Writes the games of one system, one transaction and one statement a batch.
 class RomWriter {
 public:
-    RomWriter(QString systemId, size_t batchSize, QHash<QString, QString> returning)
-        : db(SqliteService::getDatabase()), systemId(std::move(systemId)), batchSize(batchSize),
-          returning(std::move(returning)) {
+    RomWriter(const QString& systemId, const ScanPlan& plan)
+        : db(SqliteService::getDatabase()), systemId(systemId), systemIdText(systemId.toUtf8()), plan(plan),
+          batchSize(calculateOptimalBatchSize(plan.games.size())) {
         db.execute(kLongJournal);
-        if (!this->returning.isEmpty())
+        if (!plan.returning.isEmpty())
             giveBack.emplace(db);
     }
 
-    /// Writes whole batches until the next frame is due, and gives the games that are left.
-    std::span<const RomEntry> writeSome(std::span<const RomEntry> games) {
+    /// Writes whole batches until the next frame is due; false once every game is written.
+    bool writeSome() {
         const QDeadlineTimer slice = FrameRhythm::untilNextFrame(kWriteSlice);
         do {
-            const auto batch = games.first(std::min(batchSize, games.size()));
+            const qsizetype first = written;
+            const auto rows = std::min(batchSize, plan.games.size() - first);
             db.transaction([&] {
-                statementFor(batch.size()).bindList(valuesOf(batch)).finish();
+                statementFor(rows).bindTexts(textsOf(first, rows)).finish();
                 // Only the game's own row is touched, which the rest of its batch leaves as it is.
                 if (giveBack)
-                    for (const RomEntry& game : batch)
-                        if (const auto kept = returning.constFind(game.path); kept != returning.cend())
+                    for (const RomEntry& game : std::span(plan.games.constData() + first, rows))
+                        if (const auto kept = plan.returning.constFind(game.path);
+                            kept != plan.returning.cend())
                             giveBack->run(game.path, *kept, systemId, game.filename);
             });
-            games = games.subspan(batch.size());
-        } while (!games.empty() && !slice.hasExpired());
-        return games;
+            written += rows;
+        } while (written < plan.games.size() && !slice.hasExpired());
+        return written < plan.games.size();
     }
 
 private:
     /// Only the last batch of a system can be shorter, so two statements serve it.
-    Statement& statementFor(size_t rows) {
+    Statement& statementFor(qsizetype rows) {
         std::optional<Statement>& statement = rows == batchSize ? fullBatch : lastBatch;
         if (!statement) {
-            QStringList values(static_cast<qsizetype>(rows), kRomValues);
+            QStringList values(rows, kRomValues);
             statement.emplace(db.prepare(QString(kInsertRoms).arg(values.join(", "))));
         }
         return *statement;
     }
 
-    QVariantList valuesOf(std::span<const RomEntry> batch) const {
-        QVariantList values;
-        values.reserve(static_cast<qsizetype>(batch.size()) * 5);
-        for (const RomEntry& game : batch)
-            values << systemId << game.filename << game.path << game.titleId << game.titleName;
-        return values;
+    std::span<const QByteArrayView> textsOf(qsizetype first, qsizetype rows) {
+        batchTexts.clear();
+        for (qsizetype game = first; game < first + rows; ++game) {
+            batchTexts.push_back(systemIdText);
+            for (qsizetype text = 0; text < kTextsOfAGame; ++text)
+                batchTexts.push_back(plan.texts.at(game * kTextsOfAGame + text));
+        }
+        return batchTexts;
     }
 
     DatabaseAdapter& db;
     const QString systemId;
-    const size_t batchSize;
-    const QHash<QString, QString> returning;
+    const QByteArray systemIdText;
+    const ScanPlan& plan;
+    const qsizetype batchSize;
+    qsizetype written = 0;
+    std::vector<QByteArrayView> batchTexts;
     std::optional<Statement> fullBatch, lastBatch;
     std::optional<KeptGames::GiveBack> giveBack;
 };
@@ -165,9 +198,9 @@ QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
     SqliteService::deleteRoms(plan.orphans);
     const int kept = SqliteService::getRomCountForSystem(systemId);
 
-    RomWriter writer(systemId, calculateOptimalBatchSize(plan.games.size()), plan.returning);
-    for (std::span<const RomEntry> left = plan.games; !left.empty();) {
-        left = writer.writeSome(left);
+    RomWriter writer(systemId, plan);
+    for (bool more = !plan.games.isEmpty(); more;) {
+        more = writer.writeSome();
         co_await Clock::delay(0ms);
         throwIfScanStopped(request.stop);
     }

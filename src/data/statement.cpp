@@ -37,6 +37,17 @@ Statement& Statement::bindList(const QVariantList& values) {
     return *this;
 }
 
+Statement& Statement::bindTexts(std::span<const QByteArrayView> texts) {
+    rewind(static_cast<qsizetype>(texts.size()));
+    for (int position = 0; const QByteArrayView text : texts) {
+        // SQLite takes a missing text for NULL, and an empty one is never that.
+        const char* const characters = text.isNull() ? "" : text.data();
+        check(sqlite3_bind_text(handle.get(), ++position, characters, static_cast<int>(text.size()),
+                                SQLITE_STATIC));
+    }
+    return *this;
+}
+
 bool Statement::step() {
     const int result = sqlite3_step(handle.get());
     if (result != SQLITE_ROW && result != SQLITE_DONE)

@@ -8,6 +8,7 @@
 #include <concepts>
 #include <memory>
 #include <optional>
+#include <span>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -46,6 +47,10 @@ public:
     }
 
     Statement& bindList(const QVariantList& values);
+
+    /// Rewinds the statement and sets each parameter to a text in UTF-8. SQLite reads the texts where they
+    /// are, so they must stay as they are until the statement has run: for rows written by the thousand.
+    Statement& bindTexts(std::span<const QByteArrayView> texts);
 
     /// Moves to the next row; false when there is none.
     [[nodiscard]] bool step();

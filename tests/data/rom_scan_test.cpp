@@ -173,6 +173,39 @@ TEST_F(RomScan, EveryGameOfABatchIsWrittenAsIfOnItsOwn) {
     EXPECT_EQ(count("user_roms WHERE title_id IS NOT NULL OR title_name IS NOT NULL"), 1);
 }
 
+// However the writing is done, a rescan that finds what is stored changes nothing but each row's time, and
+// takes a title that a file now gives; it keeps every row where it was in the table.
+TEST_F(RomScan, ARescanRewritesOnlyTheTimeOfEachRowAndTheTitlesItFinds) {
+    writeNumberedRoms(57);
+    writeRoms({"nes/It's \"100%\" #1.nes", "nes/ゼルダ Приключение.NES", "snes/other.sfc"});
+    writeRom("nes/a.steam", "12345");
+    writeRom("nes/b.steam", "");
+    addGame("nes", "0005.nes", {{"is_favorite", 1}, {"play_time", 90}, {"title_id", "X"}, {"ra_hash", "h"}});
+    scan("nes");
+    scan("snes");
+    writeRom("nes/b.steam", "777");
+
+    const QString everyColumn = "SELECT rowid, * FROM user_roms ORDER BY rowid";
+    const auto rowsWithout = [](QList<Row> rows, const QString& column) {
+        for (Row& row : rows)
+            row.remove(column);
+        return rows;
+    };
+    QList<Row> expected = rowsWithout(db().rawQuery(everyColumn), "updated_at");
+    for (Row& row : expected)
+        if (row.value("filename") == "b.steam")
+            row.insert("title_id", "777");
+    const QStringList catalogue = texts("SELECT stamp FROM app_catalogue_stamp");
+    db().execute("UPDATE user_roms SET updated_at = NULL");
+
+    EXPECT_EQ(scan("nes"), ScanSummary());
+    EXPECT_EQ(scan("snes"), ScanSummary());
+    const QList<Row> rescanned = db().rawQuery(everyColumn);
+    EXPECT_EQ(rowsWithout(rescanned, "updated_at"), expected);
+    EXPECT_EQ(count("user_roms WHERE updated_at IS NULL"), 0);
+    EXPECT_EQ(texts("SELECT stamp FROM app_catalogue_stamp"), catalogue);
+}
+
 TEST_F(RomScan, AFailedBatchIsRolledBackAndReported) {
     writeNumberedRoms(51);
     refuse("INSERT ON user_roms WHEN NEW.filename = '0030.nes'");

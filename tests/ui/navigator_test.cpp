@@ -63,5 +63,37 @@ TEST_F(NavigatorTest, ATapOutsideClosesADialogButNotAModalOne) {
     journey.waitFor([&] { return modal.isNull(); });
 }
 
+/// Which routes lie over another that is still shown, bottom first: only those draw a backdrop of the
+/// page's colour, which is the window's own.
+std::vector<bool> overAnother() {
+    const Navigator& navigator = Navigator::instance();
+    const int role = navigator.roleNames().key("overAnother");
+    std::vector<bool> routes;
+    for (int row = 0; row < navigator.rowCount(); ++row)
+        routes.push_back(navigator.data(navigator.index(row), role).toBool());
+    return routes;
+}
+
+TEST_F(NavigatorTest, OnlyARouteOverAnotherThatIsStillShownHidesIt) {
+    // The main screen, at the bottom, lies over nothing.
+    ASSERT_EQ(overAnother(), std::vector{false});
+
+    const QPointer page = Navigator::instance().push(new Probe("page"), Presentation::Page);
+    // Fading in, it hides the main screen; once in, the main screen is not drawn.
+    EXPECT_EQ(overAnother(), (std::vector{false, true}));
+    journey.waitFor([&] { return overAnother() == std::vector{false, false}; });
+
+    const QPointer dialog = Navigator::instance().push(new Probe("dialog"), Presentation::Dialog);
+    EXPECT_EQ(overAnother(), (std::vector{false, false, true}));
+    dialog->close();
+    journey.waitFor([&] { return dialog.isNull(); });
+
+    // Fading out, it hides the main screen that shows again below it.
+    page->close();
+    EXPECT_EQ(overAnother(), (std::vector{false, true}));
+    journey.waitFor([&] { return page.isNull(); });
+    EXPECT_EQ(overAnother(), std::vector{false});
+}
+
 } // namespace
 } // namespace lb::test

@@ -11,6 +11,8 @@ Item {
     required property Navigator navigator
     required property int presentation
     required property ScreenState screen
+    // Another route is shown below it, which its backdrop must hide.
+    required property bool overAnother
     readonly property bool isPage: presentation === Navigator.Page
     readonly property bool isOverlay: presentation === Navigator.Overlay
     readonly property int fadeTime: index === 0 || isOverlay ? 0 : isPage ? 300 : 150
@@ -59,7 +61,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: route.isPage ? Theme.page : Theme.scrim
-        visible: !route.isOverlay
+        // Over nothing, a page's colour is the window's.
+        visible: !route.isOverlay && (!route.isPage || route.overAnother)
     }
 
     // Nothing below a route hears the pointer.

@@ -12,7 +12,7 @@
 namespace lb {
 namespace {
 
-enum Role { screenRole = Qt::UserRole, presentationRole, closingRole, coveredRole };
+enum Role { screenRole = Qt::UserRole, presentationRole, closingRole, coveredRole, overAnotherRole };
 
 } // namespace
 
@@ -51,6 +51,8 @@ QVariant Navigator::data(const QModelIndex& index, int role) const {
         return route.closing;
     case coveredRole:
         return isCovered(index.row());
+    case overAnotherRole:
+        return index.row() > 0 && !isCovered(index.row() - 1);
     default:
         return {};
     }
@@ -60,7 +62,8 @@ QHash<int, QByteArray> Navigator::roleNames() const {
     return {{screenRole, "screen"},
             {presentationRole, "presentation"},
             {closingRole, "closing"},
-            {coveredRole, "covered"}};
+            {coveredRole, "covered"},
+            {overAnotherRole, "overAnother"}};
 }
 
 // Both are put off, as a route without a fade reports back while the model is still announcing it.
@@ -92,6 +95,8 @@ void Navigator::remove(Screen* screen) {
     beginRemoveRows({}, row, row);
     routes.erase(route);
     endRemoveRows();
+    // The route that was above it may now lie straight over one that is shown.
+    routesChanged();
     // A page may have held a whole library, read by workers.
     if (page)
         connect(screen, &QObject::destroyed, this, &giveBackFreedMemory, Qt::QueuedConnection);
@@ -118,6 +123,7 @@ void Navigator::add(Screen* screen, Presentation presentation) {
     beginInsertRows({}, row, row);
     routes.insert(place, {screen, presentation});
     endInsertRows();
+    routesChanged();
 }
 
 void Navigator::close(Screen* screen, bool accepted) {
@@ -145,7 +151,8 @@ bool Navigator::isCovered(int row) const {
 }
 
 void Navigator::routesChanged() {
-    emit dataChanged(index(0), index(rowCount() - 1), {closingRole, coveredRole});
+    if (!routes.empty())
+        emit dataChanged(index(0), index(rowCount() - 1), {closingRole, coveredRole, overAnotherRole});
 }
 
 void Navigator::afterFirstFrame(QObject* context, std::function<void()> then) {

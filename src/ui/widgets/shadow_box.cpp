@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace lb {
 namespace {
@@ -72,10 +73,6 @@ QSGMaterialShader* Material::createShader(QSGRendererInterface::RenderMode) cons
     return new Shader;
 }
 
-/// The outer corners, then those of the hole, clockwise from the top left; two triangles for each side.
-constexpr std::array<quint16, 24> kFrame{0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5,
-                                         2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7};
-
 class Node : public QSGGeometryNode {
 public:
     Node() {
@@ -87,30 +84,53 @@ public:
     void setLook(const ShadowBox::Look& look) {
         surface.look = look;
         const QRectF outer(QPointF(), look.size);
-        // Where the box covers every pixel by more than one, the shader gives nothing; a pixel of margin
-        // keeps rounding away from the edge.
-        const qreal inset = std::max<qreal>(look.radius, 1) + 1;
-        QRectF hole(QPointF(), look.boxSize);
-        hole.moveCenter(outer.center() - look.offset);
-        hole.adjust(inset, inset, -inset, -inset);
-        hole &= outer;
-        if (hole.width() <= 0 || hole.height() <= 0)
-            hole = QRectF(outer.center(), QSizeF());
-        const std::array corners{outer.topLeft(), outer.topRight(), outer.bottomRight(), outer.bottomLeft(),
-                                 hole.topLeft(),  hole.topRight(),  hole.bottomRight(),  hole.bottomLeft()};
-        QSGGeometry::TexturedPoint2D* vertices = frame.vertexDataAsTexturedPoint2D();
-        for (size_t corner = 0; corner < corners.size(); ++corner) {
-            const QPointF at = corners[corner];
-            vertices[corner].set(static_cast<float>(at.x()), static_cast<float>(at.y()),
-                                 static_cast<float>(at.x() / look.size.width()),
-                                 static_cast<float>(at.y() / look.size.height()));
+        QRectF box(QPointF(), look.boxSize);
+        box.moveCenter(outer.center() - look.offset);
+        // The shader gives nothing where the box covers a pixel by more than one: everywhere inside it but
+        // its rounded corners. The hole is that cross, with a pixel of margin that keeps rounding away from
+        // the edge.
+        const qreal edge = 2;
+        const qreal corner = std::max<qreal>(look.radius, 1) + 1;
+        const QRectF across = box.adjusted(edge, corner, -edge, -corner) & outer;
+        const QRectF down = box.adjusted(corner, edge, -corner, -edge) & outer;
+        const auto span = [](qreal left, qreal top, qreal right, qreal bottom) {
+            return QRectF(QPointF(left, top), QPointF(right, bottom));
+        };
+        std::vector<QRectF> parts;
+        if (across.isEmpty() || down.isEmpty()) {
+            parts = {outer};
+        } else {
+            parts = {
+                span(outer.left(), outer.top(), outer.right(), down.top()),
+                span(outer.left(), down.bottom(), outer.right(), outer.bottom()),
+                span(outer.left(), down.top(), across.left(), down.bottom()),
+                span(across.right(), down.top(), outer.right(), down.bottom()),
+                span(across.left(), down.top(), down.left(), across.top()),
+                span(down.right(), down.top(), across.right(), across.top()),
+                span(across.left(), across.bottom(), down.left(), down.bottom()),
+                span(down.right(), across.bottom(), across.right(), down.bottom()),
+            };
+            std::erase_if(parts, [](const QRectF& part) { return part.isEmpty(); });
         }
-        std::ranges::copy(kFrame, frame.indexDataAsUShort());
+
+        frame.allocate(static_cast<int>(4 * parts.size()), static_cast<int>(6 * parts.size()));
+        QSGGeometry::TexturedPoint2D* vertex = frame.vertexDataAsTexturedPoint2D();
+        quint16* index = frame.indexDataAsUShort();
+        quint16 first = 0;
+        for (const QRectF& part : parts) {
+            for (const QPointF at : {part.topLeft(), part.topRight(), part.bottomRight(), part.bottomLeft()})
+                (vertex++)->set(static_cast<float>(at.x()), static_cast<float>(at.y()),
+                                static_cast<float>(at.x() / look.size.width()),
+                                static_cast<float>(at.y() / look.size.height()));
+            for (const quint16 step : {0, 1, 2, 0, 2, 3})
+                *index++ = static_cast<quint16>(first + step);
+            first += 4;
+        }
         markDirty(DirtyGeometry | DirtyMaterial);
     }
 
 private:
-    QSGGeometry frame{QSGGeometry::defaultAttributes_TexturedPoint2D(), 8, 24};
+    QSGGeometry frame{QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0};
     Material surface;
 };
 

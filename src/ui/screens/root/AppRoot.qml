@@ -1,14 +1,12 @@
 import QtQuick
 import Lanternbay
 
-// The content of the main window.
-Rectangle {
+// The content of the main window, on the page's colour, which is the window's own.
+Item {
     id: root
 
     required property Navigator navigator
     required property AppNotification toast
-
-    color: Theme.page
 
     RouteStack {
         anchors.fill: parent

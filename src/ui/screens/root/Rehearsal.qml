@@ -72,7 +72,7 @@ Item {
         }
     }
 
-    // What the lists draw and the main screen does not, for a few frames.
+    // What the lists draw and the main screen does not, for a few frames, hidden under the page's colour.
     Repeater {
         id: effects
 
@@ -103,5 +103,12 @@ Item {
                 sourceItem: picture
             }
         }
+    }
+    Rectangle {
+        color: Theme.page
+        height: 32
+        visible: effects.count > 0
+        width: 32
+        z: 1
     }
 }

@@ -64,6 +64,12 @@ AppRoot::AppRoot(QQuickWindow& window) : theme(ScreenInfo::instance().textScale(
 
     frameHold = std::make_unique<FrameHold>(window, navigator);
 
+    // The page at the bottom of the stack leaves its colour to the window's clearing: drawn in software,
+    // a fill of the whole window costs milliseconds a frame, even where it is hidden.
+    const auto followTheme = [this, &window] { window.setColor(theme.page()); };
+    followTheme();
+    connect(&theme, &Theme::colorsChanged, this, followTheme);
+
     const auto followWindow = [this, item, &window] {
         theme.setWindowSize(window.size());
         item->setSize(window.size());
