@@ -299,18 +299,24 @@ TEST_F(WidgetsTest, RingsDrawnOpaqueLookLikeTranslucentCirclesOverTheirGradient)
             property color ringColor
             property point centre
             property var radii: []
+            property real shadeHeight
+            property var shade: ["transparent", "transparent", "transparent"]
+            Gradient {
+                id: ground
+                GradientStop { position: 0; color: fields.topColor }
+                GradientStop { position: 1; color: fields.bottomColor }
+            }
             Repeater {
                 model: 2
+                // The ring field draws its own gradient: a crack in it would show this one's colour.
                 Rectangle {
                     id: field
                     required property int index
                     clip: true
+                    color: "magenta"
                     height: 240
                     width: 320
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: fields.topColor }
-                        GradientStop { position: 1; color: fields.bottomColor }
-                    }
+                    gradient: field.index === 0 ? ground : null
                     Repeater {
                         model: field.index === 0 ? fields.radii : []
                         Rectangle {
@@ -323,12 +329,25 @@ TEST_F(WidgetsTest, RingsDrawnOpaqueLookLikeTranslucentCirclesOverTheirGradient)
                             y: fields.centre.y - modelData
                         }
                     }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        height: fields.shadeHeight
+                        visible: field.index === 0
+                        width: parent.width
+                        gradient: Gradient {
+                            GradientStop { position: 0; color: fields.shade[0] }
+                            GradientStop { position: 0.5; color: fields.shade[1] }
+                            GradientStop { position: 1; color: fields.shade[2] }
+                        }
+                    }
                     RingField {
                         anchors.fill: parent
                         bottomColor: fields.bottomColor
                         centre: fields.centre
                         radii: fields.radii
                         ringColor: fields.ringColor
+                        shade: fields.shade
+                        shadeHeight: fields.shadeHeight
                         topColor: fields.topColor
                         visible: field.index === 1
                     }
@@ -347,10 +366,13 @@ TEST_F(WidgetsTest, RingsDrawnOpaqueLookLikeTranslucentCirclesOverTheirGradient)
         QColor ring;
         QPointF centre;
         QList<qreal> radii;
+        qreal shadeHeight = 0;
+        QList<QColor> shade{Qt::transparent, Qt::transparent, Qt::transparent};
     };
     // Faint rings over a dark and a light field, a centre off the pixel grid, circles cut by the field's
-    // edges, a tiny one. Their edges may differ by a few hundredths of the ring's colour from the
-    // renderer's own, which the faint rings of a backdrop turn into rounding.
+    // edges, a tiny one; a dark shade over the foot that the circles reach into, and one in colours over
+    // most of the field. Their edges may differ by a few hundredths of the
+    // ring's colour from the renderer's own, which the faint rings of a backdrop turn into rounding.
     const Case cases[]{
         {QColor(0xb0, 0x2b, 0x34),
          QColor(0x34, 0x0d, 0x0f),
@@ -367,6 +389,21 @@ TEST_F(WidgetsTest, RingsDrawnOpaqueLookLikeTranslucentCirclesOverTheirGradient)
          QColor::fromRgbF(0, 0, 0.2, 0.05),
          {20, 230},
          {60, 120}},
+        {QColor(0xd0, 0x40, 0x90),
+         QColor(0x34, 0x10, 0x24),
+         QColor::fromRgbF(1, 1, 1, 0.035),
+         {160, 103},
+         {38, 68, 97, 126},
+         95,
+         {Qt::transparent, QColor::fromRgbF(0, 0, 0, 0.55), QColor::fromRgbF(0, 0, 0, 0.75)}},
+        {QColor(0xf0, 0xc0, 0x40),
+         QColor(0x20, 0x60, 0xc0),
+         QColor::fromRgbF(1, 1, 1, 0.06),
+         {200.5, 120.5},
+         {150, 40},
+         200,
+         {QColor::fromRgbF(0.2, 0, 0.4, 0.1), QColor::fromRgbF(1, 1, 1, 0.3),
+          QColor::fromRgbF(0, 0, 0, 0.9)}},
     };
     for (const Case& test : cases) {
         fields->setProperty("topColor", test.top);
@@ -374,6 +411,8 @@ TEST_F(WidgetsTest, RingsDrawnOpaqueLookLikeTranslucentCirclesOverTheirGradient)
         fields->setProperty("ringColor", test.ring);
         fields->setProperty("centre", test.centre);
         fields->setProperty("radii", QVariant::fromValue(test.radii));
+        fields->setProperty("shade", QVariant::fromValue(test.shade));
+        fields->setProperty("shadeHeight", test.shadeHeight);
         const QPoint origin = fields->mapToScene({0, 0}).toPoint();
         const QPoint inside = origin + test.centre.toPoint();
         const QPoint beside(320, 0);
@@ -399,7 +438,7 @@ TEST_F(WidgetsTest, RingsDrawnOpaqueLookLikeTranslucentCirclesOverTheirGradient)
                     std::tie(largest, where) = std::pair(apart, QPoint(x, y));
             }
         // Rounding to eight bits after each blend, which the opaque insides skip, and the edges.
-        EXPECT_LE(largest, 3) << "at " << where.x() << ',' << where.y() << " with rings of "
+        EXPECT_LE(largest, 3) << largest << " at " << where.x() << ',' << where.y() << " with rings of "
                               << test.ring.name(QColor::HexArgb).toStdString();
     }
 }

@@ -6,10 +6,11 @@
 
 namespace lb {
 
-/// Translucent circles round one centre over a vertical gradient that spans the item, drawn as a software
-/// renderer fills them cheaply: the inside of each circle is opaque, in the colour that the gradient takes
-/// under as many circles as cover it, and only the soft edges are blended. It draws the circles alone; the
-/// gradient under them is drawn apart, with the same two colours. Lengths are in pixels.
+/// Translucent circles round one centre over a vertical gradient that spans the item, and a translucent
+/// shade over both at the item's foot, drawn as a software renderer fills them cheaply: each pixel is
+/// drawn once and opaque, in the colour that the blending of the layers over it would give, and only the
+/// circles' soft edges are blended. The shade's colours are spread evenly over `shadeHeight`, from its
+/// top to the item's bottom; with no height there is none. Lengths are in pixels.
 class RingField : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +20,8 @@ class RingField : public QQuickItem {
     Q_PROPERTY(QColor ringColor MEMBER ringColor NOTIFY lookChanged)
     Q_PROPERTY(QPointF centre MEMBER centre NOTIFY lookChanged)
     Q_PROPERTY(QList<qreal> radii MEMBER radii NOTIFY lookChanged)
+    Q_PROPERTY(qreal shadeHeight MEMBER shadeHeight NOTIFY lookChanged)
+    Q_PROPERTY(QList<QColor> shade MEMBER shade NOTIFY lookChanged)
 
 public:
     explicit RingField(QQuickItem* parent = nullptr);
@@ -36,6 +39,8 @@ private:
     QColor ringColor;
     QPointF centre;
     QList<qreal> radii;
+    qreal shadeHeight = 0;
+    QList<QColor> shade;
 };
 
 } // namespace lb

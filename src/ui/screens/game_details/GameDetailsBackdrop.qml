@@ -4,31 +4,27 @@ import Lanternbay
 
 // What lies behind the card: the fan art, over a field of the system's colour for games that have none.
 // It is dark in every palette, because the footer's title is white.
-Rectangle {
+Item {
     id: backdrop
 
     readonly property color bottomColor: Theme.mix(card.systemColor, "black", 0.75)
     required property GameDetailsCardList card
     readonly property real ringCentreY: height * 0.43
+    // The shade at the foot, under the footer's title.
+    readonly property var shade: ["transparent", Theme.alpha("black", 0.55), Theme.alpha("black", 0.75)]
+    readonly property real shadeHeight: 190 * Theme.u
     readonly property color topColor: Theme.mix(card.systemColor, "black", 0.15)
 
-    gradient: Gradient {
-        GradientStop {
-            color: backdrop.topColor
-            position: 0
-        }
-        GradientStop {
-            color: backdrop.bottomColor
-            position: 1
-        }
-    }
-
+    // The gradient, its circles and, while no fan art covers them, the shade over them, each pixel drawn
+    // once.
     RingField {
         anchors.fill: parent
         bottomColor: backdrop.bottomColor
         centre: Qt.point(width / 2, backdrop.ringCentreY)
         radii: [85 * Theme.u, 150 * Theme.u, 215 * Theme.u, 280 * Theme.u]
         ringColor: Theme.alpha("white", 0.035)
+        shade: backdrop.shade
+        shadeHeight: fanart.showsPicture ? 0 : backdrop.shadeHeight
         topColor: backdrop.topColor
     }
     Label {
@@ -44,6 +40,8 @@ Rectangle {
         y: backdrop.ringCentreY - height / 2
     }
     CrossFadePicture {
+        id: fanart
+
         anchors.fill: parent
         duration: 512
         fillMode: Picture.Cover
@@ -53,22 +51,24 @@ Rectangle {
         source: backdrop.card.art.fanart
         zoom: 1.1
     }
+    // Over fan art the shade is blended; until it shows, the ring field draws it.
     Rectangle {
         anchors.bottom: parent.bottom
-        height: 190 * Theme.u
+        height: backdrop.shadeHeight
+        visible: fanart.showsPicture
         width: parent.width
 
         gradient: Gradient {
             GradientStop {
-                color: "transparent"
+                color: backdrop.shade[0]
                 position: 0
             }
             GradientStop {
-                color: Theme.alpha("black", 0.55)
+                color: backdrop.shade[1]
                 position: 0.5
             }
             GradientStop {
-                color: Theme.alpha("black", 0.75)
+                color: backdrop.shade[2]
                 position: 1
             }
         }
