@@ -21,9 +21,10 @@ namespace {
 /// How long the scan may write before the screens get their turn, when no window draws frames.
 constexpr Milliseconds kWriteSlice = 6ms;
 
-// Many small transactions fill the journal quickly. With room for 32 MB, folding it into the main file can
-// wait for `checkpointOnWorker` between two systems.
-constexpr auto kLongJournal = "PRAGMA wal_autocheckpoint = 8192";
+// Many small transactions fill the journal quickly: about a page a game. With room for 256 MB, folding it
+// into the main file waits for `checkpointOnWorker` between two systems even for a system of 25,000 games,
+// whose writing would otherwise stop on the UI thread to copy the journal and flush both files.
+constexpr auto kLongJournal = "PRAGMA wal_autocheckpoint = 65536";
 
 // A new row names no emulator, so that it follows whichever the user picks for its system. One statement
 // writes a whole batch: SQLite takes its rows one after the other, so a row that meets one stored before,

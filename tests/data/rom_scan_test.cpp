@@ -9,6 +9,7 @@
 #include "support/test_support.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThreadPool>
 
@@ -171,6 +172,18 @@ TEST_F(RomScan, EveryGameOfABatchIsWrittenAsIfOnItsOwn) {
         1);
     EXPECT_EQ(count("user_roms WHERE filename LIKE '0030.%'"), 1);
     EXPECT_EQ(count("user_roms WHERE title_id IS NOT NULL OR title_name IS NOT NULL"), 1);
+}
+
+// A system of many games is folded into the main file by the checkpoint between two systems, off the UI
+// thread, not in the middle of its writing.
+TEST_F(RomScan, ALargeSystemIsWrittenWholeBeforeTheMainFileIsTouched) {
+    writeNumberedRoms(12'000);
+    const QString mainFile = db().path();
+    const qint64 before = QFileInfo(mainFile).size();
+
+    EXPECT_EQ(scan("nes"), (ScanSummary{12'000, 0}));
+    EXPECT_EQ(QFileInfo(mainFile).size(), before);
+    EXPECT_GT(QFileInfo(mainFile + "-wal").size(), 0);
 }
 
 // However the writing is done, a rescan that finds what is stored changes nothing but each row's time, and
