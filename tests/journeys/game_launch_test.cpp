@@ -45,8 +45,10 @@ protected:
         journey.press(Qt::Key_Return);
     }
 
+    /// Until the session is open and the emulator has begun, so that `quit` has a process to end.
     void waitForPlaying() {
         ASSERT_TRUE(advanceUntil([] { return GameService::instance().isSessionActive(); }));
+        std::ignore = retroArch.waitForStart();
     }
 
     void waitForList() {
