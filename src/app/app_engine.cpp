@@ -12,6 +12,8 @@
 #include "ui/screens/secondary/secondary_screen.h"
 
 #include <QIcon>
+#include <QQuickGraphicsConfiguration>
+#include <QSurfaceFormat>
 
 #include <array>
 
@@ -33,6 +35,20 @@ struct SubDisplay {
 
     AppRoot root;
 };
+
+/// The window has neither a depth nor a stencil buffer, and Qt Quick draws in the order that items are
+/// stacked. With software drawing, clearing those buffers and testing every pixel against them cost
+/// about a quarter of a full-screen frame; nothing is drawn under an opaque page that they could save. A
+/// clip is then only ever a rectangle on the screen: an item that clips may be scaled, never turned.
+void drawWithoutDepth(QQuickWindow& window) {
+    QSurfaceFormat format = window.format();
+    format.setDepthBufferSize(0);
+    format.setStencilBufferSize(0);
+    window.setFormat(format);
+    QQuickGraphicsConfiguration graphics = window.graphicsConfiguration();
+    graphics.setDepthBufferFor2D(false);
+    window.setGraphicsConfiguration(graphics);
+}
 
 template <class Root>
 std::shared_ptr<void> run(QQuickWindow& window) {
@@ -58,6 +74,7 @@ AppEngine::AppEngine(QSize windowSize, const QString& assetsFolder, const QStrin
         if (!Assets::exists(asset))
             throw Error(Assets::path(asset) + " is missing");
 
+    drawWithoutDepth(mainWindow);
     mainWindow.setTitle(AppInfo::name());
     mainWindow.setColor(Qt::black);
     mainWindow.resize(windowSize);

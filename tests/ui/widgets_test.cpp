@@ -286,6 +286,63 @@ TEST_F(WidgetsTest, AShadowFallsRoundItsBoxAndLeavesWhatIsUnderTheBox) {
     }
 }
 
+TEST_F(WidgetsTest, WhatIsStackedHigherCoversWhatLiesUnderItAndAScaledClipStillCuts) {
+    // The window draws without a depth buffer, so the stacking order alone must decide what is seen.
+    QQmlComponent component(qmlEngine(gallery));
+    component.setData(R"(
+        import QtQuick
+        Rectangle {
+            color: "white"
+            height: 200
+            width: 400
+            Rectangle { color: "red"; height: 100; width: 100 }
+            Rectangle { color: "lime"; height: 60; width: 60; x: 20; y: 20 }
+            Rectangle { color: "yellow"; height: 60; width: 60; x: 120; y: 20; z: 1 }
+            Rectangle { color: Qt.rgba(0, 0, 1, 0.5); height: 100; width: 100; x: 100 }
+            Rectangle { color: "black"; height: 60; width: 60; x: 320; y: 20 }
+            Rectangle { color: Qt.rgba(0, 0, 1, 0.5); height: 100; width: 100; x: 300 }
+            Item {
+                clip: true
+                height: 50
+                scale: 2
+                transformOrigin: Item.TopLeft
+                width: 50
+                x: 200
+                Rectangle { color: "black"; height: 100; width: 100 }
+            }
+        })",
+                      {});
+    std::unique_ptr<QQuickItem> field(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(field) << component.errorString().toStdString();
+    field->setParentItem(gallery);
+    field->setZ(100);
+
+    struct Case {
+        QPoint point;
+        QColor seen;
+        const char* what;
+    };
+    const Case cases[]{
+        {{10, 10}, Qt::red, "an opaque field"},
+        {{50, 50}, Qt::green, "an opaque box over it"},
+        {{150, 50}, Qt::yellow, "an opaque box raised over a translucent one"},
+        {{110, 10}, QColor(127, 127, 255), "a translucent box over the white field"},
+        {{350, 50}, QColor(0, 0, 127), "a translucent box over an opaque one"},
+        {{250, 50}, Qt::black, "a clipped box, within its scaled clip"},
+        {{250, 150}, Qt::white, "a clipped box, beyond its scaled clip"},
+    };
+    const QPoint origin = field->mapToScene({0, 0}).toPoint();
+    const auto near = [](QColor one, QColor other) {
+        return std::max({std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
+                         std::abs(one.blue() - other.blue())}) <= 1;
+    };
+    // A grab draws the scene as it stands, the field included.
+    const QImage picture = journey.window().grabWindow();
+    for (const Case& test : cases)
+        EXPECT_TRUE(near(picture.pixelColor(origin + test.point), test.seen))
+            << test.what << ": " << picture.pixelColor(origin + test.point).name().toStdString();
+}
+
 TEST_F(WidgetsTest, RingsDrawnOpaqueLookLikeTranslucentCirclesOverTheirGradient) {
     // The same field twice, side by side: translucent circles over a gradient, and a ring field over it.
     QQmlComponent component(qmlEngine(gallery));
