@@ -5,6 +5,13 @@ import Lanternbay
 Item {
     id: view
 
+    // Whether the page is drawn translucent, as it fades in or out over another.
+    readonly property bool fading: {
+        let opacity = 1;
+        for (let item = view; item; item = item.parent)
+            opacity *= item.opacity;
+        return opacity < 1;
+    }
     readonly property GameListModel games: page.list.games
     required property GamesCarousel page
 
@@ -20,6 +27,8 @@ Item {
         y: Math.floor(view.height * 0.04)
 
         Picture {
+            id: backdrop
+
             blur: 24 * Theme.u
             fillMode: Picture.Cover
             height: view.height
@@ -30,9 +39,12 @@ Item {
             y: -backdropBand.y
         }
 
-        // The backdrop gives way to the page's colour where the texts are.
+        // The backdrop gives way to the page's colour where the texts are. Without a picture it would
+        // lay the page's colour over itself, which changes nothing on the screen but the cost of a
+        // frame; while the page fades, what lies under it shows through and the gradient covers it.
         Rectangle {
             height: view.height
+            visible: backdrop.ready || view.fading
             width: view.width
             y: -backdropBand.y
 
