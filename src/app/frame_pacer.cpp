@@ -38,10 +38,17 @@ struct FramePacer::Beat {
         sceneOffered.notify_one();
     }
 
+    /// On the UI thread, before the hand-over that shows a newly exposed window.
+    void beforeExposedHandOver() {
+        const std::lock_guard lock(mutex);
+        exposing = true;
+    }
+
     /// On the thread that draws, while the UI thread still waits.
     void afterHandOver() {
         const std::lock_guard lock(mutex);
         sceneWaiting = false;
+        uiWaitsForTheSwap = std::exchange(exposing, false);
     }
 
     /// On the thread that draws, with the scene taken over, before any of it is drawn.
@@ -57,6 +64,9 @@ struct FramePacer::Beat {
         nextFrameDue = std::max(steady_clock::now(), frameBegan + frameInterval);
         // The scan's slices end before this, so that a scene they changed is handed over in time for it.
         FrameRhythm::noteFrameReady(nextFrameDue, frameInterval);
+        // Qt holds the UI thread for a newly exposed window's frame until this point: its wait would be ours.
+        if (std::exchange(uiWaitsForTheSwap, false))
+            return;
         // Waiting here, rather than before the next frame is drawn, is what lets a scene be taken at once:
         // the thread that draws takes a hand-over only between two frames.
         std::unique_lock lock(mutex);
@@ -69,10 +79,13 @@ struct FramePacer::Beat {
     std::condition_variable sceneOffered;
     /// From the UI thread's asking until the thread that draws has taken its scene.
     bool sceneWaiting = false;
+    /// From a window's exposure until the thread that draws has taken the scene that shows it.
+    bool exposing = false;
 
     // The thread that draws alone uses these.
     steady_clock::time_point frameBegan;
     steady_clock::time_point nextFrameDue;
+    bool uiWaitsForTheSwap = false;
 };
 
 FramePacer::FramePacer(QQuickWindow& window) : beat(std::make_shared<Beat>(intervalOf(window.screen()))) {
@@ -88,6 +101,14 @@ FramePacer::FramePacer(QQuickWindow& window) : beat(std::make_shared<Beat>(inter
          })
         connect(
             &window, signal, this, [beat = beat, step] { (*beat.*step)(); }, Qt::DirectConnection);
+    window.installEventFilter(this);
+}
+
+bool FramePacer::eventFilter(QObject* watched, QEvent* event) {
+    // Seen before the window handles it, and so before its hand-over.
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+        beat->beforeExposedHandOver();
+    return false;
 }
 
 std::chrono::nanoseconds FramePacer::interval() const {

@@ -31,6 +31,7 @@ private:
     /// that is being drawn as the pacer goes still finds it.
     struct Beat;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void useScreen(QScreen* screen);
 
     const std::shared_ptr<Beat> beat;

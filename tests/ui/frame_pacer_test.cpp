@@ -20,15 +20,24 @@ double millisecondsBetween(steady_clock::time_point from, steady_clock::time_poi
     return duration<double, std::milli>(to - from).count();
 }
 
-TEST(FramePacer, FramesKeepTheDisplaysIntervalAndTheUiThreadNeverWaitsItOut) {
+/// A small window whose spinner draws as often as the pacer lets it.
+class PacedWindow : public testing::Test {
+protected:
+    PacedWindow() {
+        window.resize(200, 200);
+        spinner->setSize({100, 100});
+        spinner->setProperty("running", true);
+    }
+
+    [[nodiscard]] double interval() const { return duration<double, std::milli>(pacer.interval()).count(); }
+
     QQuickWindow window;
-    const FramePacer pacer(window);
-    window.resize(200, 200);
-    // Something that moves on the thread that draws, which then draws as often as the pacer lets it.
-    auto* spinner = new TurningItem(window.contentItem());
-    spinner->setSize({100, 100});
-    spinner->setProperty("running", true);
-    // And something that moves on the UI thread now and then, which it must hand over.
+    const FramePacer pacer{window};
+    TurningItem* const spinner = new TurningItem(window.contentItem());
+};
+
+TEST_F(PacedWindow, FramesKeepTheDisplaysIntervalAndTheUiThreadNeverWaitsItOut) {
+    // Something that moves on the UI thread now and then, which it must hand over.
     auto* moved = new QQuickItem(window.contentItem());
 
     std::mutex mutex;
@@ -77,12 +86,11 @@ TEST(FramePacer, FramesKeepTheDisplaysIntervalAndTheUiThreadNeverWaitsItOut) {
     const std::lock_guard lock(mutex);
     ASSERT_NE(drawingThread, QThread::currentThread())
         << "The pacer is for a window drawn on a thread of its own";
-    const double interval = duration<double, std::milli>(pacer.interval()).count();
     std::vector<double> gaps;
     for (size_t frame = 1; frame < drawn.size(); ++frame)
         gaps.push_back(millisecondsBetween(drawn[frame - 1], drawn[frame]));
     ASSERT_GE(gaps.size(), 30U);
-    EXPECT_GE(std::ranges::min(gaps), interval - 0.5);
+    EXPECT_GE(std::ranges::min(gaps), interval() - 0.5);
 
     ASSERT_EQ(asked.size(), taken.size());
     std::vector<double> waits;
@@ -91,7 +99,34 @@ TEST(FramePacer, FramesKeepTheDisplaysIntervalAndTheUiThreadNeverWaitsItOut) {
     ASSERT_GE(waits.size(), 15U);
     // Waiting out the rest of the interval would hold most hand-overs for more than half of it.
     std::ranges::nth_element(waits, waits.begin() + static_cast<long>(waits.size() / 2));
-    EXPECT_LT(waits[waits.size() / 2], interval / 4);
+    EXPECT_LT(waits[waits.size() / 2], interval() / 4);
+}
+
+TEST_F(PacedWindow, AnExposedWindowsFrameKeepsTheIntervalBeforeItButNotAfterIt) {
+    // Qt holds the UI thread while it handles an exposure until the frame that shows the window is swapped.
+    std::vector<double> held;
+    int swaps = 0;
+    const QObject recording;
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &recording,
+        [&] {
+            // Right after a swap, so that the exposed frame waits about an interval before it is drawn.
+            if (++swaps % 4 == 0)
+                QMetaObject::invokeMethod(&window, [&] {
+                    const auto asked = steady_clock::now();
+                    QExposeEvent exposure(QRect({}, window.size()));
+                    QCoreApplication::sendEvent(&window, &exposure);
+                    held.push_back(millisecondsBetween(asked, steady_clock::now()));
+                });
+        },
+        Qt::DirectConnection);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return held.size() >= 7; }, 10s));
+    window.hide();
+
+    // Waiting out the interval after the frame as well would hold it for two.
+    std::ranges::nth_element(held, held.begin() + 3);
+    EXPECT_LT(held[3], 1.5 * interval());
 }
 
 } // namespace
