@@ -58,8 +58,9 @@ struct FramePacer::Beat {
         frameBegan = steady_clock::now();
     }
 
-    /// On the thread that draws, right after a frame went to the display.
-    void afterSwap() {
+    /// On the thread that draws, once a frame has gone to the display and whatever watches its swap has
+    /// seen it.
+    void afterFrame() {
         const nanoseconds frameInterval = interval.load();
         nextFrameDue = std::max(steady_clock::now(), frameBegan + frameInterval);
         // The scan's slices end before this, so that a scene they changed is handed over in time for it.
@@ -97,7 +98,7 @@ FramePacer::FramePacer(QQuickWindow& window) : beat(std::make_shared<Beat>(inter
              std::pair<void (QQuickWindow::*)(), Step>{&QQuickWindow::afterAnimating, &Beat::beforeHandOver},
              {&QQuickWindow::afterSynchronizing, &Beat::afterHandOver},
              {&QQuickWindow::beforeRendering, &Beat::beforeDrawing},
-             {&QQuickWindow::frameSwapped, &Beat::afterSwap},
+             {&QQuickWindow::afterFrameEnd, &Beat::afterFrame},
          })
         connect(
             &window, signal, this, [beat = beat, step] { (*beat.*step)(); }, Qt::DirectConnection);
