@@ -102,31 +102,40 @@ TEST_F(PacedWindow, FramesKeepTheDisplaysIntervalAndTheUiThreadNeverWaitsItOut) 
     EXPECT_LT(waits[waits.size() / 2], interval() / 4);
 }
 
-TEST_F(PacedWindow, AnExposedWindowsFrameKeepsTheIntervalBeforeItButNotAfterIt) {
+TEST_F(PacedWindow, AnExposedWindowIsNotHeldForTheWaitAfterItsFrame) {
     // Qt holds the UI thread while it handles an exposure until the frame that shows the window is swapped.
-    std::vector<double> held;
+    std::mutex mutex;
+    steady_clock::time_point drawn;
+    std::vector<double> heldAfterDrawing;
     int swaps = 0;
     const QObject recording;
     QObject::connect(
+        &window, &QQuickWindow::afterRendering, &recording,
+        [&] {
+            const std::lock_guard lock(mutex);
+            drawn = steady_clock::now();
+        },
+        Qt::DirectConnection);
+    QObject::connect(
         &window, &QQuickWindow::frameSwapped, &recording,
         [&] {
-            // Right after a swap, so that the exposed frame waits about an interval before it is drawn.
             if (++swaps % 4 == 0)
                 QMetaObject::invokeMethod(&window, [&] {
-                    const auto asked = steady_clock::now();
                     QExposeEvent exposure(QRect({}, window.size()));
                     QCoreApplication::sendEvent(&window, &exposure);
-                    held.push_back(millisecondsBetween(asked, steady_clock::now()));
+                    const std::lock_guard lock(mutex);
+                    heldAfterDrawing.push_back(millisecondsBetween(drawn, steady_clock::now()));
                 });
         },
         Qt::DirectConnection);
     window.show();
-    ASSERT_TRUE(waitUntil([&] { return held.size() >= 7; }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return heldAfterDrawing.size() >= 7; }, 10s));
     window.hide();
 
-    // Waiting out the interval after the frame as well would hold it for two.
-    std::ranges::nth_element(held, held.begin() + 3);
-    EXPECT_LT(held[3], 1.5 * interval());
+    // After its frame is drawn, the swap; waiting out the interval after the frame would hold it for most of
+    // an interval more.
+    std::ranges::nth_element(heldAfterDrawing, heldAfterDrawing.begin() + 3);
+    EXPECT_LT(heldAfterDrawing[3], interval() / 2);
 }
 
 } // namespace
