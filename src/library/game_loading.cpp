@@ -65,7 +65,8 @@ QList<SystemModel> readSources(DatabaseAdapter& db, const SystemModel& list) {
                                              AND EXISTS (SELECT 1 FROM user_roms WHERE app_system_id = s.id))");
 }
 
-/// `alone`: no other part is read beside this one, so the other workers are free to help.
+/// `alone`: no other part is read beside this one, so the other workers are free to help. `rowIds`: only
+/// that stretch of the system's rows.
 QList<GameModel> readPart(DatabaseAdapter& db, const SystemModel& source, const SystemModel& list, bool alone,
                           std::optional<std::pair<qint64, qint64>> rowIds = std::nullopt) {
     const ListNameRules rules = nameRulesOf(source);
