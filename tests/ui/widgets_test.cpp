@@ -2,6 +2,7 @@
 #include "data/user_config.h"
 #include "support/journey/journey.h"
 #include "support/loopback_server.h"
+#include "support/waiting.h"
 #include "ui/themes/palette_provider.h"
 #include "ui/widgets/app_notification.h"
 #include "ui/widgets/confirm_dialog.h"
@@ -62,6 +63,18 @@ protected:
     void waitForColour(const QQuickItem* item, QColor color) {
         journey.waitFor(
             [&] { return journey.window().grabWindow().pixelColor(centreOf(item).toPoint()) == color; });
+    }
+
+    /// Made from `qml` and laid over the gallery.
+    std::unique_ptr<QQuickItem> laidOver(const QByteArray& qml) {
+        QQmlComponent component(qmlEngine(gallery));
+        component.setData(qml, {});
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
+        if (!item)
+            throw std::runtime_error(component.errorString().toStdString());
+        item->setParentItem(gallery);
+        item->setZ(100);
+        return item;
     }
 
     [[nodiscard]] QString signalLog() const { return gallery->property("log").toString(); }
@@ -164,6 +177,88 @@ TEST_F(WidgetsTest, APictureFollowsItsSourceAndFailsQuietly) {
     waitForColour(picture, Qt::yellow);
 }
 
+TEST_F(WidgetsTest, AnOpaquePictureLooksAsItWouldDrawnWholeByTheRoundingProgram) {
+    // The same picture twice, 200 pixels apart: without an alpha channel, and with one that is opaque
+    // everywhere, which only the rounding program draws.
+    const std::unique_ptr<QQuickItem> field = laidOver(R"(
+        import QtQuick
+        import Lanternbay
+        Rectangle {
+            property alias plain: plain
+            property alias alpha: alpha
+            color: "white"
+            height: 100
+            width: 400
+            Picture { id: plain; fadeDuration: 0 }
+            Picture { id: alpha; fadeDuration: 0 }
+        })");
+    auto* plain = field->property("plain").value<Picture*>();
+    auto* alpha = field->property("alpha").value<Picture*>();
+
+    // Every pixel its own colour, so that a texture read from a wrong place shows.
+    QImage image(80, 60, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 3, y * 4, (x * 7 + y * 5) % 256));
+    const auto pngOf = [](const QImage& picture) {
+        QBuffer buffer;
+        picture.save(&buffer, "png");
+        return buffer.data();
+    };
+    plain->setProperty("bytes", pngOf(image));
+    alpha->setProperty("bytes", pngOf(image.convertToFormat(QImage::Format_ARGB32)));
+
+    struct Case {
+        QRectF place;
+        qreal radius;
+        qreal scale = 1;
+    };
+    const Case cases[]{
+        {{10.3, 20.6, 79.4, 59.5}, 12},  // fractional edges
+        {{5, 5, 80, 60}, 12},            // whole pixels
+        {{7.5, 3.25, 64.5, 40.3}, 0.3},  // a radius that thins every pixel
+        {{4.7, 6.2, 70.6, 50.2}, 0},     // square corners
+        {{2.2, 2.9, 60.3, 59.8}, 40},    // corners that meet
+        {{30.6, 10.1, 45.2, 70.7}, 7.6}, // the picture narrower than its place
+        {{20.4, 15.3, 79.7, 59.1}, 9, 0.3},
+    };
+    for (const Case& test : cases) {
+        for (Picture* picture : {plain, alpha}) {
+            picture->setPosition(test.place.topLeft() + QPointF(picture == alpha ? 200 : 0, 0));
+            picture->setSize(test.place.size());
+            picture->setProperty("radius", test.radius);
+            picture->setScale(test.scale);
+        }
+        journey.waitFor([&] { return plain->ready() && alpha->ready(); });
+        const QPoint origin = field->mapToScene({0, 0}).toPoint();
+        QImage picture;
+        int largest = 255;
+        // A picture decoded again at its new size may take a frame longer than its twin.
+        (void)waitUntil(
+            [&] {
+                picture = journey.window().grabWindow();
+                largest = 0;
+                for (int y = 0; y < 100; ++y)
+                    for (int x = 0; x < 200; ++x) {
+                        const QColor left = picture.pixelColor(origin + QPoint(x, y));
+                        const QColor right = picture.pixelColor(origin + QPoint(x + 200, y));
+                        largest = std::max({largest, std::abs(left.red() - right.red()),
+                                            std::abs(left.green() - right.green()),
+                                            std::abs(left.blue() - right.blue())});
+                    }
+                return largest <= 1;
+            },
+            5s);
+        EXPECT_LE(largest, 1) << "at " << test.place.x() << ',' << test.place.y() << " radius "
+                              << test.radius;
+        // The corners are still rounded.
+        if (test.radius >= 7 && test.scale == 1) {
+            EXPECT_EQ(picture.pixelColor(origin + test.place.topLeft().toPoint() + QPoint(1, 1)),
+                      QColor(Qt::white));
+        }
+    }
+}
+
 TEST(ImageCache, DecodesAtTheSizeShownWithinItsLimitsAndSkipsWhatWasWithdrawn) {
     ImageCache cache(3);
     const auto request = [png = encoded(Qt::red)](int version) {
@@ -228,8 +323,7 @@ TEST_F(WidgetsTest, AProgressBarGlidesToItsValueWithoutTheUiThreadAndThenRests) 
 
 TEST_F(WidgetsTest, AShadowFallsRoundItsBoxAndLeavesWhatIsUnderTheBox) {
     // A box that draws nothing, over a plain field, so that any pixel of the shadow under it would show.
-    QQmlComponent component(qmlEngine(gallery));
-    component.setData(R"(
+    const std::unique_ptr<QQuickItem> field = laidOver(R"(
         import QtQuick
         import Lanternbay
         Rectangle {
@@ -244,12 +338,7 @@ TEST_F(WidgetsTest, AShadowFallsRoundItsBoxAndLeavesWhatIsUnderTheBox) {
                 y: 50
                 Shadow { id: shadow; blur: 6; color: "black" }
             }
-        })",
-                      {});
-    std::unique_ptr<QQuickItem> field(qobject_cast<QQuickItem*>(component.create()));
-    ASSERT_TRUE(field) << component.errorString().toStdString();
-    field->setParentItem(gallery);
-    field->setZ(100);
+        })");
     QObject* shadow = field->property("shadow").value<QObject*>();
 
     struct Case {

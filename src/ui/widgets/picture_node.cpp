@@ -2,9 +2,79 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace lb {
 namespace {
+
+struct Parts {
+    /// Drawn by the rounding program.
+    std::vector<QRectF> rim;
+    /// Whole pixels that the rounding program would leave as they are in the texture.
+    std::vector<QRectF> inside;
+};
+
+/// In the item's units: so far inside the straight edges that a pixel's centre lies at least half a pixel
+/// in, at any position and down to a quarter of the item's size.
+constexpr qreal kWholeMargin = 2;
+
+/// The rounding program leaves a pixel whole where its centre lies half a pixel inside the straight edges
+/// and outside the corners' squares. A radius under half a pixel thins every pixel a little.
+Parts partsOf(const QRectF& area, qreal radius, bool opaque) {
+    if (!opaque)
+        return {{area}, {}};
+    if (radius <= 0)
+        return {{}, {area}};
+    const qreal corner = std::max(radius, kWholeMargin);
+    if (radius < 0.5 || area.width() <= 2 * corner || area.height() <= 2 * corner)
+        return {{area}, {}};
+
+    const qreal left = area.left();
+    const qreal top = area.top();
+    const qreal right = area.right();
+    const qreal bottom = area.bottom();
+    const qreal margin = kWholeMargin;
+    const auto span = [](qreal x1, qreal y1, qreal x2, qreal y2) {
+        return QRectF(QPointF(x1, y1), QPointF(x2, y2));
+    };
+    return {
+        {
+            span(left, top, left + corner, top + corner),
+            span(left + corner, top, right - corner, top + margin),
+            span(right - corner, top, right, top + corner),
+            span(left, top + corner, left + margin, bottom - corner),
+            span(right - margin, top + corner, right, bottom - corner),
+            span(left, bottom - corner, left + corner, bottom),
+            span(left + corner, bottom - margin, right - corner, bottom),
+            span(right - corner, bottom - corner, right, bottom),
+        },
+        {
+            span(left + corner, top + margin, right - corner, top + corner),
+            span(left + margin, top + corner, right - margin, bottom - corner),
+            span(left + corner, bottom - corner, right - corner, bottom - margin),
+        },
+    };
+}
+
+/// Two triangles a rectangle, each corner with its place in the texture.
+void shape(QSGGeometry& geometry, const std::vector<QRectF>& rects, const QRectF& area, const QRectF& crop) {
+    geometry.allocate(static_cast<int>(rects.size()) * 6);
+    QSGGeometry::TexturedPoint2D* vertex = geometry.vertexDataAsTexturedPoint2D();
+    const auto place = [&](qreal x, qreal y) {
+        vertex++->set(static_cast<float>(x), static_cast<float>(y),
+                      static_cast<float>(crop.left() + (x - area.left()) / area.width() * crop.width()),
+                      static_cast<float>(crop.top() + (y - area.top()) / area.height() * crop.height()));
+    };
+    for (const QRectF& rect : rects) {
+        place(rect.left(), rect.top());
+        place(rect.right(), rect.top());
+        place(rect.left(), rect.bottom());
+        place(rect.right(), rect.top());
+        place(rect.right(), rect.bottom());
+        place(rect.left(), rect.bottom());
+    }
+    geometry.markVertexDataDirty();
+}
 
 /// The uniform block of "picture.vert" and "picture.frag".
 struct Uniforms {
@@ -63,17 +133,40 @@ QSGMaterialShader* PictureNode::Material::createShader(QSGRendererInterface::Ren
 PictureNode::PictureNode() {
     // The corners are worked out in the item's own coordinates, which merging nodes would lose.
     surface.setFlag(QSGMaterial::RequiresFullMatrix);
-    setGeometry(&quad);
+    rim.setDrawingMode(QSGGeometry::DrawTriangles);
+    setGeometry(&rim);
     setMaterial(&surface);
+
+    insideShape.setDrawingMode(QSGGeometry::DrawTriangles);
+    inside.setGeometry(&insideShape);
+    inside.setMaterial(&translucentInside);
+    inside.setOpaqueMaterial(&insideSurface);
+    inside.setFlag(OwnedByParent, false);
+    fade.setFlag(OwnedByParent, false);
+    fade.appendChildNode(&inside);
+    appendChildNode(&fade);
 }
 
 void PictureNode::setLook(const Look& look) {
     surface.look = look;
-    surface.texture->setFiltering(look.smooth ? QSGTexture::Linear : QSGTexture::Nearest);
-    surface.setFlag(QSGMaterial::Blending, surface.texture->hasAlphaChannel() || look.radius > 0 ||
-                                               look.opacity < 1 || look.tint.isValid());
-    QSGGeometry::updateTexturedRectGeometry(&quad, look.area, look.crop);
+    const QSGTexture::Filtering filtering = look.smooth ? QSGTexture::Linear : QSGTexture::Nearest;
+    surface.texture->setFiltering(filtering);
+    // A picture of its own opaque colours; a fade in goes to the opacity node.
+    const bool opaque = !surface.texture->hasAlphaChannel() && !look.tint.isValid();
+    surface.setFlag(QSGMaterial::Blending, !opaque || look.radius > 0 || look.opacity < 1);
+    fade.setOpacity(look.opacity);
+    for (QSGOpaqueTextureMaterial* material :
+         {&insideSurface, static_cast<QSGOpaqueTextureMaterial*>(&translucentInside)}) {
+        material->setTexture(surface.texture.get());
+        material->setFiltering(filtering);
+    }
+
+    const Parts parts =
+        partsOf(look.area, std::min({look.radius, look.area.width() / 2, look.area.height() / 2}), opaque);
+    shape(rim, parts.rim, look.area, look.crop);
+    shape(insideShape, parts.inside, look.area, look.crop);
     markDirty(DirtyGeometry | DirtyMaterial);
+    inside.markDirty(DirtyGeometry | DirtyMaterial);
 }
 
 } // namespace lb

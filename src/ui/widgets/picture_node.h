@@ -3,13 +3,19 @@
 #include <QColor>
 #include <QSGGeometryNode>
 #include <QSGMaterial>
+#include <QSGNode>
 #include <QSGTexture>
+#include <QSGTextureMaterial>
 
 #include <memory>
 
 namespace lb {
 
 /// Draws a texture with rounded corners in one pass.
+///
+/// An opaque picture draws its inside, every pixel that its rim and corners leave whole, with Qt Quick's
+/// own opaque texture program, which the software renderer fills at a fraction of the cost of the
+/// rounding program; only the rim and the corners go through the latter. The pixels are the same.
 class PictureNode : public QSGGeometryNode {
 public:
     struct Look {
@@ -39,8 +45,16 @@ public:
     void setLook(const Look& look);
 
 private:
-    QSGGeometry quad{QSGGeometry::defaultAttributes_TexturedPoint2D(), 4};
+    QSGGeometry rim{QSGGeometry::defaultAttributes_TexturedPoint2D(), 0};
     Material surface;
+
+    // The fade in, which the rounding program applies itself.
+    QSGOpacityNode fade;
+    QSGGeometryNode inside;
+    QSGGeometry insideShape{QSGGeometry::defaultAttributes_TexturedPoint2D(), 0};
+    // Under an opacity below 1, as while fading in, the renderer takes the translucent one.
+    QSGOpaqueTextureMaterial insideSurface;
+    QSGTextureMaterial translucentInside;
 };
 
 } // namespace lb
