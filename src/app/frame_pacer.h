@@ -2,8 +2,8 @@
 
 #include <QObject>
 
-#include <atomic>
 #include <chrono>
+#include <memory>
 
 class QQuickWindow;
 class QScreen;
@@ -14,6 +14,9 @@ namespace lb {
 /// A display that waits for the vertical blank at each swap paces the drawing by itself. One that does
 /// not, such as a virtual display or a software renderer, would let every animation draw as fast as
 /// the processor allows: several cores spent on frames nobody sees.
+/// The thread that draws waits out the rest of the interval after each frame, but the UI thread never
+/// waits for that: when it hands a scene over, the wait ends at once, the scene is taken, and only the
+/// drawing of it waits for the interval to be over.
 class FramePacer : public QObject {
     Q_OBJECT
 
@@ -21,15 +24,17 @@ public:
     explicit FramePacer(QQuickWindow& window);
 
     /// The shortest time between two frames, from the display's refresh rate.
-    [[nodiscard]] std::chrono::nanoseconds interval() const { return frameInterval.load(); }
+    [[nodiscard]] std::chrono::nanoseconds interval() const;
 
 private:
-    void useScreen(QScreen* screen);
-    /// Runs on the thread that draws, right after a frame went to the display.
-    void afterSwap();
+    /// What the thread that draws and the UI thread share. The connections hold it too, so that a frame
+    /// that is being drawn as the pacer goes still finds it.
+    struct Beat;
 
-    std::atomic<std::chrono::nanoseconds> frameInterval;
-    std::chrono::steady_clock::time_point lastSwap;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void useScreen(QScreen* screen);
+
+    const std::shared_ptr<Beat> beat;
 };
 
 } // namespace lb

@@ -33,8 +33,11 @@ QDeadlineTimer untilNextFrame(std::chrono::milliseconds fallback) {
     // The drawing thread takes a frame at each multiple of the interval after the last one it took.
     const auto now = steady_clock::now();
     const steady_clock::time_point ready{steady_clock::duration(lastReady.load(std::memory_order_relaxed))};
-    const nanoseconds sinceReady = std::max(nanoseconds::zero(), now - ready);
-    nanoseconds left = interval - sinceReady % interval - kHandOver;
+    // Before the time that the drawing thread named, the next frame is that one.
+    nanoseconds sinceReady = (now - ready) % interval;
+    if (sinceReady < nanoseconds::zero())
+        sinceReady += interval;
+    nanoseconds left = interval - sinceReady - kHandOver;
     if (left < kShortestPiece)
         left += interval;
     return QDeadlineTimer(left, Qt::PreciseTimer);

@@ -6,8 +6,8 @@
 
 namespace lb::FrameRhythm {
 
-/// Told by the thread that draws each time it is ready for the next frame, and how far apart frames are.
-/// Safe from any thread.
+/// Told by the thread that draws, after each frame, when it will take the next one (which may be still to
+/// come), and how far apart frames are. Safe from any thread.
 void noteFrameReady(std::chrono::steady_clock::time_point ready, std::chrono::nanoseconds interval);
 
 /// Until shortly before the UI thread must hand the next frame over. Long work on the UI thread, done

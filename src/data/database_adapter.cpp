@@ -10,6 +10,14 @@ namespace {
 // Readers and the writer only meet while the journal is being folded into the main file.
 constexpr int kBusyTimeoutMs = 2000;
 
+// SQLite counts the memory of every connection under one lock, taken for each of its allocations, so that
+// the workers that read a list together wait on each other. Nothing here asks for the count. It can only be
+// turned off before SQLite's first use, which is the first connection's opening.
+void stopCountingMemory() {
+    static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)once;
+}
+
 QString conflictClause(std::optional<ConflictAlgorithm> algorithm) {
     constexpr std::array kClauses{"OR ROLLBACK", "OR ABORT", "OR FAIL", "OR IGNORE", "OR REPLACE"};
     return algorithm ? kClauses[static_cast<size_t>(*algorithm)] : "";
@@ -37,6 +45,7 @@ QString escapeForLike(QString text) {
 
 DatabaseAdapter::DatabaseAdapter(const QString& path, int flags)
     : filePath(path), connection(nullptr, sqlite3_close_v2) {
+    stopCountingMemory();
     sqlite3* opened = nullptr;
     const int result =
         sqlite3_open_v2(path.toUtf8().constData(), &opened, flags | SQLITE_OPEN_NOMUTEX, nullptr);

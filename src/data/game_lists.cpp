@@ -172,7 +172,21 @@ void forEachGame(DatabaseAdapter& db, const GameFilter& filter, const GameSink& 
     }
     if (filter.favoritesOnly)
         condition += " AND ur.is_favorite = 1 AND s.folder_name NOT IN ('android', 'music')";
+    if (filter.rowIds) {
+        condition += " AND ur.rowid >= ? AND ur.rowid < ?";
+        arguments << filter.rowIds->first << filter.rowIds->second;
+    }
     selectGames(db, condition, arguments, take, filter.oneDescription);
+}
+
+std::pair<qint64, qint64> rowIdsOf(DatabaseAdapter& db, const QString& systemId) {
+    // Apart, each is one step down the system's index.
+    Statement span = db.prepare("SELECT (SELECT MIN(rowid) FROM user_roms WHERE app_system_id = ?1), "
+                                "(SELECT MAX(rowid) + 1 FROM user_roms WHERE app_system_id = ?1)");
+    span.bind(systemId);
+    if (!span.step() || span.isNull(0))
+        return {0, 0};
+    return {span.integer(0), span.integer(1)};
 }
 
 QList<DatabaseGameModel> readGames(DatabaseAdapter& db, const GameFilter& filter) {

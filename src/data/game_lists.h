@@ -3,6 +3,8 @@
 #include "models/database_game_model.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace lb {
 
@@ -16,6 +18,8 @@ struct GameFilter {
     bool favoritesOnly = false;
     /// Only the first description, English if there is one. All six would be most of a large list.
     bool oneDescription = false;
+    /// Only the rows whose row id is at least `first` and below `second`, when given.
+    std::optional<std::pair<qint64, qint64>> rowIds;
 };
 
 /// Reads of the ROM table as game records. Each is one statement, and throws `Error` when it fails.
@@ -28,6 +32,9 @@ namespace SqliteService {
 /// Hands over each game as it is read, in no order: the quickest way for a caller that sorts by itself.
 void forEachGame(DatabaseAdapter& db, const GameFilter& filter,
                  const std::function<void(DatabaseGameModel&&)>& take);
+
+/// The lowest row id of a system's games and one past its highest; two equal numbers when it has none.
+[[nodiscard]] std::pair<qint64, qint64> rowIdsOf(DatabaseAdapter& db, const QString& systemId);
 
 /// At most `count` games that have been played, the latest first.
 [[nodiscard]] QList<DatabaseGameModel> readRecentlyPlayedGames(DatabaseAdapter& db, int count);

@@ -3,6 +3,7 @@
 #include "base/frame_rhythm.h"
 #include "base/logger_service.h"
 #include "base/worker.h"
+#include "data/checkpoint.h"
 #include "data/game_rows.h"
 #include "data/kept_games.h"
 #include "data/rom_listing.h"
@@ -25,6 +26,12 @@ constexpr Milliseconds kWriteSlice = 6ms;
 // into the main file waits for `checkpointOnWorker` between two systems even for a system of 25,000 games,
 // whose writing would otherwise stop on the UI thread to copy the journal and flush both files.
 constexpr auto kLongJournal = "PRAGMA wal_autocheckpoint = 65536";
+
+// Folding the journal of 25,000 games takes longer than the pause after the system, and the next system waits
+// for it. So a worker folds what is written every so many games, while the rest is written, and the pause has
+// only what came after. A fold needs room before the system's end, or the pause would wait for it instead.
+constexpr qsizetype kGamesBetweenFolds = 8192;
+constexpr qsizetype kGamesAfterAFold = kGamesBetweenFolds / 2;
 
 // A new row names no emulator, so that it follows whichever the user picks for its system. One statement
 // writes a whole batch: SQLite takes its rows one after the other, so a row that meets one stored before,
@@ -156,6 +163,8 @@ public:
         return written < plan.games.size();
     }
 
+    [[nodiscard]] qsizetype gamesWritten() const { return written; }
+
 private:
     /// Only the last batch of a system can be shorter, so two statements serve it.
     Statement& statementFor(qsizetype rows) {
@@ -188,6 +197,30 @@ private:
     std::optional<KeptGames::GiveBack> giveBack;
 };
 
+/// Folds the journal into the main file on a worker while a large system is written.
+class FoldingAsItGrows {
+public:
+    explicit FoldingAsItGrows(qsizetype games) : games(games) {}
+
+    void after(qsizetype written) {
+        if (written < nextFold || games - written < kGamesAfterAFold || (folding && !folding->isReady()))
+            return;
+        folding.emplace(SqliteService::checkpointOnWorker());
+        nextFold = written + kGamesBetweenFolds;
+    }
+
+    /// So that the fold in the pause after the system is not turned away by one still running.
+    QCoro::Task<> finished() {
+        if (folding)
+            co_await *folding;
+    }
+
+private:
+    const qsizetype games;
+    qsizetype nextFold = kGamesBetweenFolds;
+    std::optional<QCoro::Task<>> folding;
+};
+
 QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
     const QString systemId = request.system.id;
     const std::shared_ptr<ScanPlanning> planning =
@@ -200,11 +233,14 @@ QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
     const int kept = SqliteService::getRomCountForSystem(systemId);
 
     RomWriter writer(systemId, plan);
+    FoldingAsItGrows folding(plan.games.size());
     for (bool more = !plan.games.isEmpty(); more;) {
         more = writer.writeSome();
+        folding.after(writer.gamesWritten());
         co_await Clock::delay(0ms);
         throwIfScanStopped(request.stop);
     }
+    co_await folding.finished();
     co_return ScanSummary{.added = std::max(SqliteService::getRomCountForSystem(systemId) - kept, 0),
                           .removed = stored - kept};
 }

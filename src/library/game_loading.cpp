@@ -8,6 +8,10 @@
 #include "library/list_name.h"
 #include "library/list_order.h"
 
+#include <QThreadPool>
+
+#include <algorithm>
+
 namespace lb {
 namespace {
 
@@ -61,24 +65,49 @@ QList<SystemModel> readSources(DatabaseAdapter& db, const SystemModel& list) {
                                              AND EXISTS (SELECT 1 FROM user_roms WHERE app_system_id = s.id))");
 }
 
-/// `alone`: no other part is read beside this one, so the other workers are free to help.
-QList<GameModel> readPart(DatabaseAdapter& db, const SystemModel& source, const SystemModel& list,
-                          bool alone) {
+/// `alone`: no other part is read beside this one, so the other workers are free to help. `rowIds`: only
+/// that stretch of the system's rows.
+QList<GameModel> readPart(DatabaseAdapter& db, const SystemModel& source, const SystemModel& list, bool alone,
+                          std::optional<std::pair<qint64, qint64>> rowIds = std::nullopt) {
     const ListNameRules rules = nameRulesOf(source);
-    const GameFilter filter{
-        .systemId = source.id, .favoritesOnly = list.folderName == "favorites", .oneDescription = true};
+    const GameFilter filter{.systemId = source.id,
+                            .favoritesOnly = list.folderName == "favorites",
+                            .oneDescription = true,
+                            .rowIds = rowIds};
     QList<GameModel> games;
     if (!filter.favoritesOnly && alone)
         reserveInParallel(games, source.romCount);
-    else if (!filter.favoritesOnly)
+    else if (!filter.favoritesOnly && !rowIds)
         games.reserve(source.romCount);
     SqliteService::forEachGame(
         db, filter, [&](DatabaseGameModel&& row) { games.append(toGame(std::move(row), rules, list)); });
     return games;
 }
 
+// The list waits for its reading: one worker takes 15 ms over a system of 5,000 games, twice that when
+// they are scraped. So a large system is read by several, each a stretch of its row ids.
+constexpr qsizetype kGamesOfAStretch = 1000;
+
+/// The games of one system, read by as many workers as it has stretches.
+QList<GameModel> readInStretches(DatabaseAdapter& db, const SystemModel& source, const SystemModel& list) {
+    const auto [first, end] = SqliteService::rowIdsOf(db, source.id);
+    const qsizetype stretches = std::clamp<qsizetype>(source.romCount / kGamesOfAStretch, 1,
+                                                      QThreadPool::globalInstance()->maxThreadCount());
+    const qint64 length = (end - first + stretches - 1) / stretches;
+    std::vector<QList<GameModel>> parts(stretches);
+    inParallel(stretches, [&](qsizetype index) {
+        DatabaseAdapter own = DatabaseAdapter::openReadOnly(db.path());
+        const qint64 from = first + index * length;
+        parts[index] = readPart(own, source, list, false, std::pair{from, std::min(from + length, end)});
+    });
+    return inListOrder(std::move(parts));
+}
+
 QList<GameModel> readList(DatabaseAdapter& db, const SystemModel& list) {
     const QList<SystemModel> sources = readSources(db, list);
+    if (sources.size() == 1 && list.folderName != "favorites" &&
+        sources.front().romCount >= 2 * kGamesOfAStretch)
+        return readInStretches(db, sources.front(), list);
     std::vector<QList<GameModel>> parts(sources.size());
     inParallel(sources.size(), [&](qsizetype index) {
         DatabaseAdapter own = DatabaseAdapter::openReadOnly(db.path());

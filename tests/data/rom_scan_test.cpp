@@ -174,8 +174,8 @@ TEST_F(RomScan, EveryGameOfABatchIsWrittenAsIfOnItsOwn) {
     EXPECT_EQ(count("user_roms WHERE title_id IS NOT NULL OR title_name IS NOT NULL"), 1);
 }
 
-// A system of many games is folded into the main file by the checkpoint between two systems, off the UI
-// thread, not in the middle of its writing.
+// A system of many games is folded into the main file off the UI thread, never by SQLite in the middle of its
+// writing: one of 12,000 wholly by the checkpoint between two systems.
 TEST_F(RomScan, ALargeSystemIsWrittenWholeBeforeTheMainFileIsTouched) {
     writeNumberedRoms(12'000);
     const QString mainFile = db().path();
@@ -184,6 +184,23 @@ TEST_F(RomScan, ALargeSystemIsWrittenWholeBeforeTheMainFileIsTouched) {
     EXPECT_EQ(scan("nes"), (ScanSummary{12'000, 0}));
     EXPECT_EQ(QFileInfo(mainFile).size(), before);
     EXPECT_GT(QFileInfo(mainFile + "-wal").size(), 0);
+}
+
+// A larger system's journal takes longer to fold than the pause after it lasts, so workers fold much of it
+// while the rest is written, and the pause has only what came after the last of them. One fold alone is more
+// than a fifth of this system.
+TEST_F(RomScan, ALongerJournalIsPartlyFoldedWhileTheSystemIsWritten) {
+    writeNumberedRoms(20'000);
+    const QString mainFile = db().path();
+    const qint64 empty = QFileInfo(mainFile).size();
+
+    EXPECT_EQ(scan("nes"), (ScanSummary{20'000, 0}));
+    const qint64 folded = QFileInfo(mainFile).size() - empty;
+    db().execute("PRAGMA wal_checkpoint(PASSIVE)");
+    const qint64 whole = QFileInfo(mainFile).size() - empty;
+    EXPECT_GT(folded, whole / 5);
+    EXPECT_EQ(count("user_roms"), 20'000);
+    EXPECT_EQ(db().queryValue("PRAGMA integrity_check").toString(), "ok");
 }
 
 // However the writing is done, a rescan that finds what is stored changes nothing but each row's time, and

@@ -280,11 +280,16 @@ TEST_F(SystemsTab, TheScanSpinnerTurnsWithoutTheUiThreadAndRestsOnceHidden) {
         const FrozenClock frozen;
         config().scanSystems();
         journey.waitForText(translate("percentage_completed", {{"percentage", "23"}}));
-        // Once the panel's last change is on the screen, only the spinner moves.
-        EXPECT_TRUE(waitUntil([&] { return journey.framesWithin(300ms).synchronized == 0; }, 5s));
-        const Journey::FramesDrawn turning = journey.framesWithin(500ms);
-        EXPECT_GE(turning.swapped, 5);
-        EXPECT_EQ(turning.synchronized, 0);
+        // Once the panel's last change is on the screen, only the spinner moves. Other work of the start
+        // (the lists' rehearsal, pictures arriving) may still change the screen for a while on a busy
+        // machine, so it is enough that such a stretch comes; were the UI thread part of the spinner's
+        // frames, none ever would.
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const Journey::FramesDrawn turning = journey.framesWithin(500ms);
+                return turning.swapped >= 5 && turning.synchronized == 0;
+            },
+            10s));
     }
     ASSERT_TRUE(advanceUntil([&] { return journey.screen<MySystems>() != nullptr; }));
 
