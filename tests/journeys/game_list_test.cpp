@@ -7,6 +7,7 @@
 #include "i18n/translation.h"
 #include "input/gamepad_navigation_manager.h"
 #include "library/sqlite_config_provider.h"
+#include "support/held_workers.h"
 #include "ui/themes/system_background_provider.h"
 
 #include <QQuickWindow>
@@ -192,13 +193,14 @@ TEST_F(GameList, AListTooLongToReadAtOnceShowsItsLoadingPanelAtOnce) {
     for (const auto& [knownGames, panelAtOnce] : {std::pair{20'000, true}, std::pair{5'000, false}}) {
         SystemModel nes = SqliteService::getSystemByFolderName("nes");
         nes.romCount = knownGames;
-        page = Navigator::instance().push(new SystemGamesList(nes), Navigator::Presentation::Page);
-        // Before the worker can have answered.
-        ASSERT_EQ(page->content(), SystemGamesList::Loading);
-        EXPECT_EQ(!page->property("preparing").toBool(), panelAtOnce) << knownGames;
-        if (panelAtOnce)
-            journey.waitForText(translate("loading_games"));
-
+        {
+            const HeldWorkers slowReading;
+            page = Navigator::instance().push(new SystemGamesList(nes), Navigator::Presentation::Page);
+            ASSERT_EQ(page->content(), SystemGamesList::Loading);
+            EXPECT_EQ(!page->property("preparing").toBool(), panelAtOnce) << knownGames;
+            if (panelAtOnce)
+                journey.waitForText(translate("loading_games"));
+        }
         journey.waitFor([&] { return page->content() == SystemGamesList::List; });
         EXPECT_FALSE(journey.showsText(translate("loading_games")));
         const QPointer list = page;
