@@ -386,6 +386,8 @@ TEST_F(DebianEmulators, MednafenWritesItsSaveWhereTheCloudLooksForIt) {
     const GameModel scanned = scannedGame({"gg", "Lantern.gg", gameGearSavingImage});
 
     ASSERT_TRUE(launched(system, scanned));
+    // Its window shows once the game is loaded; a game ended before that has had no time to save.
+    ASSERT_TRUE(waitUntil(showsAWindow, 30s)) << library.log();
     EXPECT_FALSE(waitUntil([&] { return processesWith(romPath).isEmpty(); }, 3s)) << library.log();
     for (const pid_t pid : processesWith(romPath))
         ::kill(pid, SIGTERM);
