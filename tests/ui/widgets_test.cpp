@@ -377,8 +377,7 @@ TEST_F(WidgetsTest, AShadowFallsRoundItsBoxAndLeavesWhatIsUnderTheBox) {
 
 TEST_F(WidgetsTest, WhatIsStackedHigherCoversWhatLiesUnderItAndAScaledClipStillCuts) {
     // The window draws without a depth buffer, so the stacking order alone must decide what is seen.
-    QQmlComponent component(qmlEngine(gallery));
-    component.setData(R"(
+    const std::unique_ptr<QQuickItem> field = laidOver(R"(
         import QtQuick
         Rectangle {
             color: "white"
@@ -399,12 +398,7 @@ TEST_F(WidgetsTest, WhatIsStackedHigherCoversWhatLiesUnderItAndAScaledClipStillC
                 x: 200
                 Rectangle { color: "black"; height: 100; width: 100 }
             }
-        })",
-                      {});
-    std::unique_ptr<QQuickItem> field(qobject_cast<QQuickItem*>(component.create()));
-    ASSERT_TRUE(field) << component.errorString().toStdString();
-    field->setParentItem(gallery);
-    field->setZ(100);
+        })");
 
     struct Case {
         QPoint point;
@@ -434,8 +428,7 @@ TEST_F(WidgetsTest, WhatIsStackedHigherCoversWhatLiesUnderItAndAScaledClipStillC
 
 TEST_F(WidgetsTest, RingsDrawnOpaqueLookLikeTranslucentCirclesOverTheirGradient) {
     // The same field twice, side by side: translucent circles over a gradient, and a ring field over it.
-    QQmlComponent component(qmlEngine(gallery));
-    component.setData(R"(
+    const std::unique_ptr<QQuickItem> fields = laidOver(R"(
         import QtQuick
         import Lanternbay
         Row {
@@ -499,12 +492,7 @@ TEST_F(WidgetsTest, RingsDrawnOpaqueLookLikeTranslucentCirclesOverTheirGradient)
                     }
                 }
             }
-        })",
-                      {});
-    std::unique_ptr<QQuickItem> fields(qobject_cast<QQuickItem*>(component.create()));
-    ASSERT_TRUE(fields) << component.errorString().toStdString();
-    fields->setParentItem(gallery);
-    fields->setZ(100);
+        })");
 
     struct Case {
         QColor top;
