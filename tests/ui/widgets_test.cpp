@@ -577,6 +577,77 @@ TEST_F(WidgetsTest, RingsDrawnOpaqueLookLikeTranslucentCirclesOverTheirGradient)
     }
 }
 
+TEST_F(WidgetsTest, OpaqueFieldsKeepTheirColoursAndStillBlendWhileTheyFade) {
+    // A ring field and an opaque picture over white, each inside its own fade. At full opacity they are
+    // drawn without blending; under a fade they must still let the white through.
+    const std::unique_ptr<QQuickItem> field = laidOver(R"(
+        import QtQuick
+        import Lanternbay
+        Rectangle {
+            property alias fade: fade
+            property alias picture: picture
+            property alias rings: rings
+            color: "white"
+            height: 100
+            width: 200
+            Item {
+                id: fade
+                anchors.fill: parent
+                RingField {
+                    id: rings
+                    bottomColor: "#2040c0"
+                    height: 100
+                    topColor: "#2040c0"
+                    width: 100
+                }
+                Picture {
+                    id: picture
+                    fadeDuration: 0
+                    height: 100
+                    width: 100
+                    x: 100
+                }
+            }
+        })");
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(QColor(0xe0, 0x30, 0x10));
+    QBuffer buffer;
+    red.save(&buffer, "png");
+    auto* picture = field->property("picture").value<Picture*>();
+    picture->setProperty("bytes", buffer.data());
+    journey.waitFor([&] { return picture->ready(); });
+
+    struct Case {
+        qreal opacity;
+        QColor rings;
+        QColor picture;
+    };
+    const Case cases[]{
+        {1, QColor(0x20, 0x40, 0xc0), QColor(0xe0, 0x30, 0x10)},
+        {0.5, QColor(0x90, 0xa0, 0xe0), QColor(0xf0, 0x98, 0x88)},
+    };
+    const auto near = [](QColor seen, QColor wanted) {
+        return std::max({std::abs(seen.red() - wanted.red()), std::abs(seen.green() - wanted.green()),
+                         std::abs(seen.blue() - wanted.blue())}) <= 2;
+    };
+    for (const Case& test : cases) {
+        field->property("fade").value<QQuickItem*>()->setOpacity(test.opacity);
+        const QPoint rings = centreOf(field->property("rings").value<QQuickItem*>()).toPoint();
+        const QPoint shown = centreOf(picture).toPoint();
+        QImage seen;
+        (void)waitUntil(
+            [&] {
+                seen = journey.window().grabWindow();
+                return near(seen.pixelColor(rings), test.rings) && near(seen.pixelColor(shown), test.picture);
+            },
+            5s);
+        EXPECT_TRUE(near(seen.pixelColor(rings), test.rings))
+            << "rings at " << test.opacity << ": " << seen.pixelColor(rings).name().toStdString();
+        EXPECT_TRUE(near(seen.pixelColor(shown), test.picture))
+            << "picture at " << test.opacity << ": " << seen.pixelColor(shown).name().toStdString();
+    }
+}
+
 TEST_F(WidgetsTest, AMenuChangesChipsLiveAndClosesOnAnOption) {
     auto* menu = Navigator::instance().push(
         new DropdownMenu(

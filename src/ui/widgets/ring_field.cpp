@@ -1,5 +1,7 @@
 #include "ui/widgets/ring_field.h"
 
+#include "ui/widgets/unblended_material.h"
+
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
 
@@ -133,6 +135,7 @@ public:
         material.setFlag(QSGMaterial::Blending, false);
         setGeometry(&shape);
         setMaterial(&material);
+        setOpaqueMaterial(&unblended);
         shape.setDrawingMode(QSGGeometry::DrawTriangles);
     }
 
@@ -163,6 +166,7 @@ public:
 private:
     QSGGeometry shape{QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0};
     QSGVertexColorMaterial material;
+    UnblendedVertexColorMaterial unblended;
 };
 
 /// The span of a convex shape at a height, if it reaches there.
@@ -189,6 +193,7 @@ public:
         material.setFlag(QSGMaterial::Blending, false);
         setGeometry(&bands);
         setMaterial(&material);
+        setOpaqueMaterial(&unblended);
         bands.setDrawingMode(QSGGeometry::DrawTriangles);
     }
 
@@ -242,6 +247,7 @@ public:
 private:
     QSGGeometry bands{QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0};
     QSGVertexColorMaterial material;
+    UnblendedVertexColorMaterial unblended;
 };
 
 /// The soft edges of every circle: a band a pixel wide that fades from the ring's colour to nothing.
