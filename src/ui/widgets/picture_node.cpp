@@ -155,8 +155,8 @@ void PictureNode::setLook(const Look& look) {
     const bool opaque = !surface.texture->hasAlphaChannel() && !look.tint.isValid();
     surface.setFlag(QSGMaterial::Blending, !opaque || look.radius > 0 || look.opacity < 1);
     fade.setOpacity(look.opacity);
-    for (QSGOpaqueTextureMaterial* material : {static_cast<QSGOpaqueTextureMaterial*>(&insideSurface),
-                                               static_cast<QSGOpaqueTextureMaterial*>(&translucentInside)}) {
+    for (QSGOpaqueTextureMaterial* material :
+         {&insideSurface, static_cast<QSGOpaqueTextureMaterial*>(&translucentInside)}) {
         material->setTexture(surface.texture.get());
         material->setFiltering(filtering);
     }

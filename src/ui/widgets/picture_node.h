@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/widgets/unblended_material.h"
-
 #include <QColor>
 #include <QSGGeometryNode>
 #include <QSGMaterial>
@@ -16,8 +14,8 @@ namespace lb {
 /// Draws a texture with rounded corners in one pass.
 ///
 /// An opaque picture draws its inside, every pixel that its rim and corners leave whole, with Qt Quick's
-/// own opaque texture program, unblended, which the software renderer fills at a fraction of the cost of
-/// the rounding program; only the rim and the corners go through the latter. The pixels are the same.
+/// own opaque texture program, which the software renderer fills at a fraction of the cost of the
+/// rounding program; only the rim and the corners go through the latter. The pixels are the same.
 class PictureNode : public QSGGeometryNode {
 public:
     struct Look {
@@ -55,7 +53,7 @@ private:
     QSGGeometryNode inside;
     QSGGeometry insideShape{QSGGeometry::defaultAttributes_TexturedPoint2D(), 0};
     // Under an opacity below 1, as while fading in, the renderer takes the translucent one.
-    UnblendedTextureMaterial insideSurface;
+    QSGOpaqueTextureMaterial insideSurface;
     QSGTextureMaterial translucentInside;
 };
 

@@ -1,7 +1,5 @@
 #include "ui/widgets/ring_field.h"
 
-#include "ui/widgets/unblended_material.h"
-
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
 
@@ -135,7 +133,6 @@ public:
         material.setFlag(QSGMaterial::Blending, false);
         setGeometry(&shape);
         setMaterial(&material);
-        setOpaqueMaterial(&unblended);
         shape.setDrawingMode(QSGGeometry::DrawTriangles);
     }
 
@@ -166,7 +163,6 @@ public:
 private:
     QSGGeometry shape{QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0};
     QSGVertexColorMaterial material;
-    UnblendedVertexColorMaterial unblended;
 };
 
 /// The span of a convex shape at a height, if it reaches there.
@@ -193,7 +189,6 @@ public:
         material.setFlag(QSGMaterial::Blending, false);
         setGeometry(&bands);
         setMaterial(&material);
-        setOpaqueMaterial(&unblended);
         bands.setDrawingMode(QSGGeometry::DrawTriangles);
     }
 
@@ -247,7 +242,6 @@ public:
 private:
     QSGGeometry bands{QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0};
     QSGVertexColorMaterial material;
-    UnblendedVertexColorMaterial unblended;
 };
 
 /// The soft edges of every circle: a band a pixel wide that fades from the ring's colour to nothing.
