@@ -578,8 +578,8 @@ TEST_F(WidgetsTest, RingsDrawnOpaqueLookLikeTranslucentCirclesOverTheirGradient)
 }
 
 TEST_F(WidgetsTest, OpaqueFieldsKeepTheirColoursAndStillBlendWhileTheyFade) {
-    // A ring field and an opaque picture over white, each inside its own fade. At full opacity they are
-    // drawn without blending; under a fade they must still let the white through.
+    // A ring field and an opaque picture over white, inside a fade. Both are drawn as opaque: at full
+    // opacity they show their own colours, and under a fade they must still let the white through.
     const std::unique_ptr<QQuickItem> field = laidOver(R"(
         import QtQuick
         import Lanternbay
