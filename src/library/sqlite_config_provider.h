@@ -160,6 +160,9 @@ signals:
     /// Games may have come or gone.
     void gamesChanged();
     void systemScanned(const QString& folderName);
+    /// A scan's pause between two systems has begun: the last system is written, with its entry, and
+    /// nothing is written for `kPauseBetweenSystems`.
+    void pauseBegan();
     void saveFailed(const QString& error);
 
 private:
