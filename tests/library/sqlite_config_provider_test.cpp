@@ -203,7 +203,7 @@ TEST_F(ConfigProvider, AScanReportsItsProgressAndRefusesASecondOne) {
     EXPECT_THAT(detected(), ElementsAre("all", "snes", "nes"));
 }
 
-TEST_F(ConfigProvider, APauseBeginsWithTheLastSystemStoredAndWritesNothingForItsWholeLength) {
+TEST_F(ConfigProvider, APauseBeginsWithTheLastSystemStoredAndLastsItsWholeLengthBeforeTheNext) {
     writeRom("gb/a.gb");
     writeRom("nes/b.nes");
     writeRom("snes/c.sfc");
