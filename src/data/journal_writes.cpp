@@ -32,13 +32,10 @@ bool marksCommit(const void* header) {
 struct File {
     sqlite3_file base;
     sqlite3_file* real;
-    /// The file of the database, or of its journal.
-    std::string database;
     bool isJournal;
 
-    // A journal's bytes held, the run of them that its writes have made so far. Another connection to the
-    // same database may write them out, so they have a lock.
-    std::mutex mutex;
+    // A journal's bytes held: the run that its writes have made so far. Only its own connection uses a file,
+    // one thread at a time.
     std::vector<char> held;
     sqlite3_int64 heldFrom = 0;
     sqlite3_int64 lastWriteEnd = -1;
@@ -64,18 +61,6 @@ sqlite3_vfs* systemLayer(sqlite3_vfs* layer) {
     return static_cast<sqlite3_vfs*>(layer->pAppData);
 }
 
-/// The journals open in this process, so that publishing a commit of one database writes out what is held
-/// of its journals first.
-struct Journals {
-    std::mutex mutex;
-    std::vector<File*> open;
-};
-
-Journals& journals() {
-    static Journals all;
-    return all;
-}
-
 /// The system layer's own operation on the file, for all that this layer does not change.
 template <auto operation, class... Arguments>
 decltype(auto) toSystemFile(sqlite3_file* handle, Arguments... arguments) {
@@ -88,9 +73,6 @@ decltype(auto) toSystemFile(sqlite3_file* handle, Arguments... arguments) {
 template <auto operation, class... Arguments>
 int afterHeld(sqlite3_file* handle, Arguments... arguments) {
     File& file = fileOf(handle);
-    if (!file.isJournal)
-        return toSystemFile<operation>(handle, arguments...);
-    const std::scoped_lock lock(file.mutex);
     if (const int result = file.writeHeld(); result != SQLITE_OK)
         return result;
     return toSystemFile<operation>(handle, arguments...);
@@ -98,15 +80,7 @@ int afterHeld(sqlite3_file* handle, Arguments... arguments) {
 
 int closeFile(sqlite3_file* handle) {
     File& file = fileOf(handle);
-    int result = SQLITE_OK;
-    if (file.isJournal) {
-        {
-            const std::scoped_lock lock(journals().mutex);
-            std::erase(journals().open, &file);
-        }
-        const std::scoped_lock lock(file.mutex);
-        result = file.writeHeld();
-    }
+    const int result = file.writeHeld();
     const int closed = toSystemFile<&sqlite3_io_methods::xClose>(handle);
     file.~File();
     return result != SQLITE_OK ? result : closed;
@@ -117,7 +91,6 @@ int write(sqlite3_file* handle, const void* data, int amount, sqlite3_int64 offs
     if (!file.isJournal)
         return toSystemFile<&sqlite3_io_methods::xWrite>(handle, data, amount, offset);
 
-    const std::scoped_lock lock(file.mutex);
     const bool continues = offset == file.lastWriteEnd;
     const bool endsCommit = offset == file.commitPageAt;
     file.lastWriteEnd = offset + amount;
@@ -136,24 +109,9 @@ int write(sqlite3_file* handle, const void* data, int amount, sqlite3_int64 offs
         file.heldFrom = offset;
     const auto* bytes = static_cast<const char*>(data);
     file.held.insert(file.held.end(), bytes, bytes + amount);
-    // With the last page of a commit the commit is whole: a failure to write it fails the commit.
+    // With the last page of a commit the commit is whole, and goes out: SQLite tells the other connections of
+    // a commit only after this write has returned, and a failure of it fails the commit.
     return endsCommit ? file.writeHeld() : SQLITE_OK;
-}
-
-// SQLite publishes a commit to the other connections by writing the journal's index behind this barrier.
-// Every commit's frames are written by then (`write`); this makes sure that no connection is ever told of
-// a frame that is not in the file, whatever the order of SQLite's writes.
-void shmBarrier(sqlite3_file* handle) {
-    File& file = fileOf(handle);
-    {
-        const std::scoped_lock listLock(journals().mutex);
-        for (File* journal : journals().open)
-            if (journal->database == file.database) {
-                const std::scoped_lock lock(journal->mutex);
-                (void)journal->writeHeld();
-            }
-    }
-    toSystemFile<&sqlite3_io_methods::xShmBarrier>(handle);
 }
 
 constexpr sqlite3_io_methods kMethods{
@@ -172,7 +130,7 @@ constexpr sqlite3_io_methods kMethods{
     .xDeviceCharacteristics = toSystemFile<&sqlite3_io_methods::xDeviceCharacteristics>,
     .xShmMap = toSystemFile<&sqlite3_io_methods::xShmMap>,
     .xShmLock = toSystemFile<&sqlite3_io_methods::xShmLock>,
-    .xShmBarrier = shmBarrier,
+    .xShmBarrier = toSystemFile<&sqlite3_io_methods::xShmBarrier>,
     .xShmUnmap = toSystemFile<&sqlite3_io_methods::xShmUnmap>,
     .xFetch = toSystemFile<&sqlite3_io_methods::xFetch>,
     .xUnfetch = toSystemFile<&sqlite3_io_methods::xUnfetch>,
@@ -181,12 +139,8 @@ constexpr sqlite3_io_methods kMethods{
 int open(sqlite3_vfs* layer, const char* name, sqlite3_file* handle, int flags, int* outFlags) {
     sqlite3_vfs* system = systemLayer(layer);
     auto* real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(handle) + kOwnSize);
-    const bool isJournal = (flags & SQLITE_OPEN_WAL) != 0;
-    std::string database;
-    if (name)
-        database = isJournal ? sqlite3_filename_database(name) : name;
-    File* file = new (handle)
-        File{.base = {nullptr}, .real = real, .database = std::move(database), .isJournal = isJournal};
+    File* file =
+        new (handle) File{.base = {nullptr}, .real = real, .isJournal = (flags & SQLITE_OPEN_WAL) != 0};
     const int result = system->xOpen(system, name, real, flags, outFlags);
     if (result != SQLITE_OK || !real->pMethods) {
         // SQLite closes only a file that opened.
@@ -197,10 +151,6 @@ int open(sqlite3_vfs* layer, const char* name, sqlite3_file* handle, int flags, 
         return result != SQLITE_OK ? result : SQLITE_CANTOPEN;
     }
     file->base.pMethods = &kMethods;
-    if (isJournal) {
-        const std::scoped_lock lock(journals().mutex);
-        journals().open.push_back(file);
-    }
     return SQLITE_OK;
 }
 
