@@ -160,6 +160,9 @@ signals:
     /// Games may have come or gone.
     void gamesChanged();
     void systemScanned(const QString& folderName);
+    /// A scan's pause between two systems has begun: the system before it is written with its entry, and
+    /// the next one begins no sooner than `kPauseBetweenSystems` from now.
+    void pauseBegan();
     void saveFailed(const QString& error);
 
 private:

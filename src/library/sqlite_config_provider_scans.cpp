@@ -211,7 +211,9 @@ SqliteConfigProvider::scanRoms(RomFolders folders,
             if (index + 1 < systems.size() && hasRomFolders())
                 nextPlanning =
                     SqliteDatabaseService::planSystemScan(scanRequest(systems[index + 1], folders));
-            co_await Clock::delay(kPauseBetweenSystems);
+            QCoro::Task<> pause = Clock::delay(kPauseBetweenSystems);
+            emit pauseBegan();
+            co_await pause;
         }
         co_await checkpoint;
         if (stop.stop_requested())

@@ -203,6 +203,42 @@ TEST_F(ConfigProvider, AScanReportsItsProgressAndRefusesASecondOne) {
     EXPECT_THAT(detected(), ElementsAre("all", "snes", "nes"));
 }
 
+TEST_F(ConfigProvider, APauseBeginsWithTheLastSystemStoredAndLastsItsWholeLengthBeforeTheNext) {
+    writeRom("gb/a.gb");
+    writeRom("nes/b.nes");
+    writeRom("snes/c.sfc");
+    struct Moment {
+        Milliseconds time;
+        int games;
+        int entries;
+    };
+    std::vector<Moment> pauses, resumptions;
+    const auto now = [] { return Moment{Clock::now(), count("user_roms"), count("user_detected_systems")}; };
+    QString statusInPause;
+    QObject::connect(&*provider, &SqliteConfigProvider::pauseBegan, [&] {
+        pauses.push_back(now());
+        statusInPause = provider->scanStatus();
+    });
+    // The next system's name is the scan's first change after a pause.
+    QObject::connect(&*provider, &ChangeNotifier::changed, [&] {
+        if (resumptions.size() < pauses.size() && provider->scanStatus() != statusInPause)
+            resumptions.push_back(now());
+    });
+
+    await(provider->addRomFolder(roms()));
+
+    ASSERT_EQ(pauses.size(), 2);
+    ASSERT_EQ(resumptions.size(), 2);
+    for (int index = 0; index < 2; ++index) {
+        EXPECT_EQ(pauses[index].games, index + 1);
+        EXPECT_EQ(pauses[index].entries, index + 1);
+        EXPECT_GE(resumptions[index].time - pauses[index].time, SqliteConfigProvider::kPauseBetweenSystems);
+        EXPECT_EQ(resumptions[index].games, pauses[index].games);
+        EXPECT_EQ(resumptions[index].entries, pauses[index].entries);
+    }
+    EXPECT_EQ(count("user_roms"), 3);
+}
+
 TEST_F(ConfigProvider, TheListFollowsTheGamesAndKeepsHiddenSystemsHidden) {
     SqliteService::toggleRomFavorite(addGame("music", "song.mp3"));
     writeRom("gb/readme");

@@ -31,7 +31,7 @@ Item {
         views.forEach(name => steps.push(() => loadedViews.push(Qt.createComponent(name + ".qml"))));
         fonts.forEach(font => steps.push(() => addSample(Theme.textFont, font[0] * Theme.textUnit, font[1], letters)));
         iconSizes.forEach(size => steps.push(() => addSample(Theme.iconFont, size * Theme.u, Font.Normal, icons.map(name => Theme.glyph(name)).join(""))));
-        steps.push(() => effects.model = 1);
+        steps.push(() => effectsTurn.request());
     }
 
     Timer {
@@ -70,6 +70,13 @@ Item {
                 font.weight: sample.weight
             }
         }
+    }
+
+    // Compiling the effects' shaders holds the thread that draws for most of a tenth of a second.
+    DrawingTurn {
+        id: effectsTurn
+
+        onGranted: effects.model = 1
     }
 
     // What the lists draw and the main screen does not, for a few frames, hidden under the page's colour.

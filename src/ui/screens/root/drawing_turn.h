@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+
+namespace lb {
+
+/// A turn for unseen work that keeps the thread that draws busy for a while, such as having the shaders of
+/// effects compiled before anything shows them. Whatever frame the UI thread hands over meanwhile waits for
+/// that one. While the library is scanned, the UI thread hands frames over as it writes each system, and a
+/// wait there makes the scan longer; so the turn comes at the start of a pause between two systems, which
+/// leaves the thread that draws a tenth of a second with nothing else to do. Otherwise it comes at once.
+class DrawingTurn : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// `granted` follows once, perhaps at once. A second request before it is the same request.
+    Q_INVOKABLE void request();
+
+signals:
+    void granted();
+
+private:
+    void grant();
+
+    bool waiting = false;
+    QMetaObject::Connection pauses;
+    QMetaObject::Connection changes;
+};
+
+} // namespace lb
