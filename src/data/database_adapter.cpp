@@ -1,5 +1,7 @@
 #include "data/database_adapter.h"
 
+#include "data/journal_writes.h"
+
 #include <sqlite3.h>
 
 #include <array>
@@ -47,8 +49,9 @@ DatabaseAdapter::DatabaseAdapter(const QString& path, int flags)
     : filePath(path), connection(nullptr, sqlite3_close_v2) {
     stopCountingMemory();
     sqlite3* opened = nullptr;
+    const char* layer = (flags & SQLITE_OPEN_READWRITE) ? JournalWrites::layerName() : nullptr;
     const int result =
-        sqlite3_open_v2(path.toUtf8().constData(), &opened, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_open_v2(path.toUtf8().constData(), &opened, flags | SQLITE_OPEN_NOMUTEX, layer);
     connection.reset(opened);
     if (result != SQLITE_OK)
         throw SqliteError(opened);
