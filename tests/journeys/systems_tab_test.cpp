@@ -255,6 +255,29 @@ TEST_F(SystemsTab, TheRecentCardPlaysItsGameOrSaysWhyNot) {
     EXPECT_NE(journey.item("card_all"), nullptr);
 }
 
+TEST_F(SystemsTab, TheCarouselLetsTheRecentCardGoAndMakesItAgain) {
+    // Enough systems that the recent card, which shows its game's name, falls out of the carousel's reach at
+    // the far end and is made again on the way back.
+    writeSampleGames();
+    writeGame("gba", "Glass Harbour.gba", false);
+    writeGame("n64", "Hollow Peak.z64", false);
+    scanLibrary();
+    setColumns("Zephyr.nes", "last_played = '2025-03-01T10:00:00'");
+    startIn("carousel");
+    const QQuickItem& carousel = journey.waitForItem("systemsCarousel");
+    ASSERT_TRUE(browser().current().isRecentGame);
+    const int last = browser().count() - 1;
+    const int reach = carousel.property("reach").toInt();
+    ASSERT_GT(last, reach);
+
+    for (const auto& [button, page] : {std::pair{PadButton::right, last}, std::pair{PadButton::left, 0}}) {
+        journey.press(button, last);
+        journey.waitFor([&] { return carousel.property("position") == page; });
+    }
+    EXPECT_TRUE(browser().current().isRecentGame);
+    journey.waitForText("ZEPHYR");
+}
+
 TEST_F(SystemsTab, AFailedScanShowsItsErrorAndCanBeTriedAgain) {
     start();
     library.refuse("UPDATE ON user_config");

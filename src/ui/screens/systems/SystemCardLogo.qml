@@ -41,6 +41,10 @@ Item {
         model: logo.card.isRecentGame ? 1 : 0
 
         CenteredText {
+            // Kept apart from `text`: when the carousel lets a page go, this text is hidden only after the logo
+            // that made it is gone, and `text` is worked out again then, with `logo` no longer there.
+            readonly property string label: logo.card.label
+
             anchors.centerIn: parent
             color: "white"
             font.weight: Font.Black
@@ -48,7 +52,7 @@ Item {
             size: logo.side * 0.085
             style: Text.Raised
             styleColor: Theme.alpha("black", 0.5)
-            text: visible ? logo.card.label : ""
+            text: visible ? label : ""
             visible: logo.showsName
             width: logo.width * 0.84
         }
