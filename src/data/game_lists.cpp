@@ -197,7 +197,9 @@ QList<DatabaseGameModel> readGames(DatabaseAdapter& db, const GameFilter& filter
 
 QList<DatabaseGameModel> readRecentlyPlayedGames(DatabaseAdapter& db, int count) {
     QList<DatabaseGameModel> games;
-    selectGames(db, R"(WHERE ur.rowid IN (SELECT rowid FROM user_roms WHERE julianday(last_played) IS NOT NULL
+    // In the terms of idx_user_roms_last_played, so that SQLite reads only the rows that it returns.
+    selectGames(db, R"(WHERE ur.rowid IN (SELECT rowid FROM user_roms
+                                          WHERE lower(last_played) <> 'now' AND julianday(last_played) IS NOT NULL
                                           ORDER BY julianday(last_played) DESC LIMIT ?)
                        ORDER BY julianday(ur.last_played) DESC)",
                 {count}, appendTo(games));

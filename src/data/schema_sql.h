@@ -233,6 +233,10 @@ CREATE INDEX IF NOT EXISTS idx_user_roms_ss_hash ON user_roms(ss_hash);
 CREATE INDEX IF NOT EXISTS idx_user_roms_filename ON user_roms(filename);
 CREATE INDEX IF NOT EXISTS idx_user_roms_is_favorite ON user_roms(is_favorite);
 CREATE INDEX IF NOT EXISTS idx_user_roms_id_ra ON user_roms(id_ra);
+-- The recently played games, newest first, without walking the library. "now" is left out: SQLite refuses
+-- to put the current time in an index, and would fail the write of such a row.
+CREATE INDEX IF NOT EXISTS idx_user_roms_last_played ON user_roms(julianday(last_played))
+    WHERE lower(last_played) <> 'now' AND julianday(last_played) IS NOT NULL;
 CREATE INDEX IF NOT EXISTS idx_user_screenscraper_metadata_filename
     ON user_screenscraper_metadata(filename);
 CREATE INDEX IF NOT EXISTS idx_user_screenscraper_metadata_app_system_id

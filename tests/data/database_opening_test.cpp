@@ -20,7 +20,7 @@ void expectFreshSchema() {
     EXPECT_EQ(getDatabase().queryValue("PRAGMA user_version").toInt(), Schema::kVersion);
     EXPECT_EQ(getDatabase().queryValue("PRAGMA journal_mode").toString(), "wal");
     EXPECT_EQ(TestLibrary::count("sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"), 23);
-    EXPECT_EQ(TestLibrary::count("sqlite_master WHERE name LIKE 'idx_%'"), 21);
+    EXPECT_EQ(TestLibrary::count("sqlite_master WHERE name LIKE 'idx_%'"), 22);
     EXPECT_EQ(TestLibrary::count("sqlite_master WHERE type = 'trigger'"), 19);
     EXPECT_EQ(TestLibrary::count("app_os"), 5);
     EXPECT_EQ(TestLibrary::count("app_systems WHERE id = 'all'"), 1);

@@ -218,5 +218,26 @@ TEST_F(GameRows, TheProviderSummarisesTheLibraryAndKeepsThatAfterAFailure) {
     EXPECT_EQ(notifications, 3);
 }
 
+TEST_F(GameRows, TheRecentlyPlayedAreFoundWithoutWalkingEveryGame) {
+    for (int game = 0; game < 50; ++game)
+        addGame("nes", QString("%1.nes").arg(game));
+    addGame("nes", "new.nes", {{"last_played", "2024-05-01T09:00:00.000"}});
+    addGame("nes", "newer.nes", {{"last_played", "2024-05-01 10:00:00"}});
+    // A time that no index may hold is no time of playing, and must not make the row unwritable.
+    const QString now = addGame("nes", "now.nes");
+    EXPECT_NO_THROW(restoreRomLastPlayed(now, "now"));
+    EXPECT_NO_THROW(toggleRomFavorite(now));
+
+    EXPECT_THAT(namesOf(readRecentlyPlayedGames(db(), 5)), ElementsAre("newer.nes", "new.nes"));
+    EXPECT_THAT(namesOf(readRecentlyPlayedGames(db(), 1)), ElementsAre("newer.nes"));
+    QStringList plan;
+    for (const Row& step :
+         db().rawQuery("EXPLAIN QUERY PLAN SELECT rowid FROM user_roms WHERE lower(last_played) "
+                       "<> 'now' AND julianday(last_played) IS NOT NULL "
+                       "ORDER BY julianday(last_played) DESC LIMIT 5"))
+        plan.append(step.value("detail").toString());
+    EXPECT_THAT(plan, ElementsAre("SCAN user_roms USING INDEX idx_user_roms_last_played"));
+}
+
 } // namespace
 } // namespace lb::test

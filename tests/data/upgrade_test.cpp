@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "data/game_lists.h"
+#include "data/game_rows.h"
 #include "data/rom_scan.h"
 #include "data/schema.h"
 #include "data/sqlite_config_service.h"
@@ -127,6 +128,7 @@ TEST_F(Upgrade, AFailedStepIsUndoneAndTheNextOpeningEndsTheSame) {
         {"user_kept_games", Schema::kVersion - 1},
         {"user_save_conflicts", Schema::kVersion - 1},
         {"app_catalogue_stamp", Schema::kVersion - 1},
+        {"idx_user_roms_last_played", Schema::kVersion - 1},
     };
     for (const auto& [name, lastGoodVersion] : faults) {
         SCOPED_TRACE(name);
@@ -167,6 +169,21 @@ TEST_F(Upgrade, ARecentFileThatLostItsVersionKeepsEverything) {
     installOldDatabase(92, romFolder + "PRAGMA user_version = 0");
     EXPECT_EQ(contents(), rows);
     EXPECT_EQ(storedVersion(), Schema::kVersion);
+}
+
+TEST_F(Upgrade, GamesLastPlayedAtTimesThatNoIndexMayHoldStayWritable) {
+    // SQLite puts no current time in an index: "now" would fail the step and every later write of the row.
+    installOldDatabase(93, "UPDATE user_roms SET last_played = 'now' WHERE filename = 'Kick.nes';"
+                           "UPDATE user_roms SET last_played = 'never' WHERE filename = 'Run.nes'");
+    EXPECT_THAT(SqliteService::readRecentlyPlayedGames(db(), 5), IsEmpty());
+    EXPECT_EQ(storedVersion(), Schema::kVersion);
+
+    const QString kicked =
+        db().queryValue("SELECT rom_path FROM user_roms WHERE filename = 'Kick.nes'").toString();
+    SqliteService::recordRomPlayed(kicked);
+    const QList<DatabaseGameModel> recent = SqliteService::readRecentlyPlayedGames(db(), 5);
+    ASSERT_EQ(recent.size(), 1);
+    EXPECT_EQ(recent.front().filename, "Kick.nes");
 }
 
 TEST_F(Upgrade, EmulatorPathsAndChoicesFollowTheirIdentifiers) {

@@ -160,6 +160,10 @@ WHEN NEW.app_emulator_unique_id IS NOT NULL
 BEGIN DELETE FROM app_catalogue_stamp; END;
 )sql";
 
+constexpr auto kLastPlayedIndexAt98 = R"sql(
+CREATE INDEX IF NOT EXISTS idx_user_roms_last_played ON user_roms(julianday(last_played))
+    WHERE lower(last_played) <> 'now' AND julianday(last_played) IS NOT NULL)sql";
+
 } // namespace
 
 QList<Migration> versionsFrom68() {
@@ -241,6 +245,8 @@ QList<Migration> versionsFrom68() {
         {97, "Remembering what the catalogue was last rebuilt from",
          runSql(kCatalogueStampAt97, "Migration v97: app_catalogue_stamp and its triggers created"),
          "completed"},
+        {98, "Finding the recently played games without walking the library",
+         runSql(kLastPlayedIndexAt98, "Migration v98: idx_user_roms_last_played created"), "completed"},
     };
 }
 

@@ -38,11 +38,15 @@ Item {
         visible: view.page.count > 0 && !view.page.launching
         width: parent.width
     }
-    Label {
-        anchors.centerIn: parent
-        size: 20
-        text: qsTrId("no_systems_found")
-        visible: view.page.count === 0
+    // Made only when it shows: hidden, it would still load its font before the first frame.
+    Repeater {
+        model: view.page.count === 0 ? 1 : 0
+
+        Label {
+            anchors.centerIn: parent
+            size: 20
+            text: qsTrId("no_systems_found")
+        }
     }
     SystemsGridFooter {
         id: footer

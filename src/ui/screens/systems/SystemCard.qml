@@ -13,22 +13,30 @@ Item {
 
     objectName: "card_" + card.folderName
 
+    // Sized by bindings, which hold from the card's making, where anchors come only once it is complete: the
+    // logo's texts are then laid out once, in the sizes that they show, before the first frame.
     SystemCardBackground {
         id: face
 
-        anchors.fill: parent
-        anchors.margins: 2 * Theme.u
+        readonly property real margin: 2 * Theme.u
+
         card: tile.card
+        // As anchors with margins reckon it, to the last bit: a centred logo is put on whole pixels by it.
+        height: tile.height - margin - margin
         radius: 12 * Theme.u
+        width: tile.width - margin - margin
+        x: margin
+        y: margin
 
         Shadow {
             blur: 4 * Theme.u
             radius: face.radius
         }
         SystemCardLogo {
-            anchors.fill: parent
             atFoot: face.showsRecord
             card: tile.card
+            height: face.height
+            width: face.width
             visible: !card.hideLogo && !card.isRecentGame
         }
         Repeater {

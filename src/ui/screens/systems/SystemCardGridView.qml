@@ -9,7 +9,9 @@ Item {
     required property SystemCardGrid page
     // From one cell to the next. Cells are square, unless the first card would then be taller than the view.
     readonly property real pitchX: (width - gap) / page.columns
-    readonly property real pitchY: Math.min(pitchX, scroller.height / placeOf(0).height)
+    // By the height that the scroller's anchors give it, which is known before they are applied: the cards,
+    // made before then, have their size from the start and lay their texts out once, in the fonts they show.
+    readonly property real pitchY: Math.min(pitchX, (height - Theme.headerHeight) / placeOf(0).height)
     readonly property var places: page.places
     readonly property rect selectedPlace: placeOf(page.browser.selectedIndex)
 

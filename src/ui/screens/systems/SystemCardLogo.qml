@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lanternbay
 
@@ -35,17 +36,22 @@ Item {
         source: logo.card.shippedLogo
         visible: own.failed
     }
-    CenteredText {
-        anchors.centerIn: parent
-        color: "white"
-        font.weight: Font.Black
-        maximumLineCount: 4
-        size: logo.side * 0.085
-        style: Text.Raised
-        styleColor: Theme.alpha("black", 0.5)
-        text: visible ? logo.card.label : ""
-        visible: logo.showsName && logo.card.isRecentGame
-        width: logo.width * 0.84
+    // Only a recent game's card can show it. A hidden text would still load its font, at a size of its own.
+    Repeater {
+        model: logo.card.isRecentGame ? 1 : 0
+
+        CenteredText {
+            anchors.centerIn: parent
+            color: "white"
+            font.weight: Font.Black
+            maximumLineCount: 4
+            size: logo.side * 0.085
+            style: Text.Raised
+            styleColor: Theme.alpha("black", 0.5)
+            text: visible ? logo.card.label : ""
+            visible: logo.showsName
+            width: logo.width * 0.84
+        }
     }
     SystemLogoFallback {
         id: name
