@@ -297,6 +297,57 @@ TEST_F(SystemsTab, AFailedScanShowsItsErrorAndCanBeTriedAgain) {
     EXPECT_TRUE(journey.showsText(translate("scanning_systems_roms")));
 }
 
+TEST_F(SystemsTab, TheGridAfterTheStartsScanHasItsLogosOrNamesAndItsGlyphsInItsFirstFrame) {
+    scanLibrary();
+    SqliteService::saveUserConfig({{"scan_on_startup", 1}});
+    const FrozenClock frozen;
+    start();
+    journey.waitForScreen<ScanProgressPanel>();
+
+    // The start's rehearsal, which decodes pictures among its work, is over. Its last step waits for a pause
+    // of the scan to begin.
+    QQuickItem* rehearsal = nullptr;
+    const std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+        if (QString(item->metaObject()->className()).startsWith("Rehearsal"))
+            rehearsal = item;
+        for (QQuickItem* child : item->childItems())
+            find(child);
+    };
+    find(journey.window().contentItem());
+    ASSERT_NE(rehearsal, nullptr);
+    journey.waitFor([&] { return rehearsal->property("steps").toList().isEmpty(); });
+    journey.advance(SqliteConfigProvider::kPauseBetweenSystems);
+    EXPECT_TRUE(waitUntil([&] { return journey.framesWithin(300ms).synchronized == 0; }, 5s));
+
+    // Whatever of a card's logo or name, or of the footer's pad glyphs, is not there yet.
+    const auto shows = [](const QQuickItem* item) {
+        return item && std::ranges::any_of(item->childItems(), [](const QQuickItem* child) {
+                   return child->property("ready").toBool();
+               });
+    };
+    const auto lacking = [&] {
+        QStringList missing;
+        for (const SystemInfo& card : journey.screen<MySystems>()->items()) {
+            const QQuickItem* logo = journey.item("cardLogo_" + card.folderName);
+            if (!logo || !(logo->parentItem()->property("showsName").toBool() || shows(logo->parentItem())))
+                missing.append(card.folderName);
+        }
+        for (const char* control : {"footerSettings", "footerEnter"})
+            if (!shows(journey.item(control)))
+                missing.append(control);
+        return missing;
+    };
+    // Looked at as each frame is handed over to be drawn.
+    std::optional<QStringList> firstFrame;
+    const QObject watching;
+    QObject::connect(&journey.window(), &QQuickWindow::afterAnimating, &watching, [&] {
+        if (!firstFrame && journey.screen<MySystems>())
+            firstFrame = lacking();
+    });
+    ASSERT_TRUE(advanceUntil([&] { return firstFrame.has_value(); }));
+    EXPECT_EQ(*firstFrame, QStringList());
+}
+
 TEST_F(SystemsTab, TheScanSpinnerTurnsWithoutTheUiThreadAndRestsOnceHidden) {
     start();
     {

@@ -18,6 +18,7 @@ QString pictureName(const SystemInfo& system) {
 
 SystemArt systemArt(const SystemInfo& system) {
     const QString name = pictureName(system);
+    const QString shippedLogo = "images/systems/logos/" + name + ".webp";
     QString logo = system.customLogoPath;
     QString background = system.customBackgroundPath;
     // The paths of a game and of a theme pack are set whether or not those pictures have been fetched.
@@ -33,7 +34,9 @@ SystemArt systemArt(const SystemInfo& system) {
     }
     return {
         .logo = logo,
-        .shippedLogo = Assets::path("images/systems/logos/" + name + ".webp"),
+        // Asked of the disk at once, so that a card without one shows its name in its first frame, not a
+        // frame after a worker has found nothing.
+        .shippedLogo = Assets::exists(shippedLogo) ? Assets::path(shippedLogo) : QString(),
         .background = background,
         .screenBackground = background.isEmpty()
                                 ? Assets::path("images/systems/grid/" + name + "-background.webp")

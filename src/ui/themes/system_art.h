@@ -12,6 +12,7 @@ struct SystemModel;
 struct SystemArt {
     /// The user's own logo, else the theme pack's; or a recent game's. Empty when there is none.
     QString logo;
+    /// Empty when the application comes without a logo for the system.
     QString shippedLogo;
     /// The user's own background, else the theme pack's; or a recent game's fan art. Empty when there is
     /// none.

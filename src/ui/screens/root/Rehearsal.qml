@@ -3,7 +3,8 @@ import QtQuick
 import Lanternbay
 
 // Once the start is over, does unseen what would otherwise hold up the first game list: it reads the views,
-// prepares the fonts and has the shaders compiled. It works in short steps, between which input is handled.
+// prepares the fonts and has the shaders compiled; and it decodes the systems tab's pad glyphs. It works in
+// short steps, between which input is handled.
 Item {
     id: rehearsal
 
@@ -104,6 +105,11 @@ Item {
                 id: picture
 
                 source: Theme.image("gamepad/Xbox_A_button.png")
+            }
+            // With the one above, the glyphs of the systems tab's footer: decoded at its size here, they are
+            // in the cache when the tab's browser follows a scan, and come in its first frame.
+            TintedImage {
+                source: Theme.image("gamepad/Xbox_Menu_button.png")
             }
             Blur {
                 anchors.fill: parent
