@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/fading_texture_material.h"
+
 #include <QColor>
 #include <QSGGeometryNode>
 #include <QSGMaterial>
@@ -54,7 +56,7 @@ private:
     QSGGeometry insideShape{QSGGeometry::defaultAttributes_TexturedPoint2D(), 0};
     // Under an opacity below 1, as while fading in, the renderer takes the translucent one.
     QSGOpaqueTextureMaterial insideSurface;
-    QSGTextureMaterial translucentInside;
+    FadingTextureMaterial translucentInside;
 };
 
 } // namespace lb
