@@ -701,7 +701,7 @@ TEST_F(WidgetsTest, AFadingPictureGivesThePixelsOfQtQuicksOwnTranslucentTexture)
                 return largest <= 1;
             },
             5s);
-        // The quick path multiplies in eight bits where Qt Quick's program works in floating point.
+        // Within rounding: the picture's inside and the Image are drawn apart, each with its own geometry.
         EXPECT_LE(largest, 1) << largest << " at " << where.x() << ',' << where.y() << " under " << opacity;
     }
 }

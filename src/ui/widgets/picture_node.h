@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/widgets/fading_texture_material.h"
-
 #include <QColor>
 #include <QSGGeometryNode>
 #include <QSGMaterial>
@@ -56,7 +54,7 @@ private:
     QSGGeometry insideShape{QSGGeometry::defaultAttributes_TexturedPoint2D(), 0};
     // Under an opacity below 1, as while fading in, the renderer takes the translucent one.
     QSGOpaqueTextureMaterial insideSurface;
-    FadingTextureMaterial translucentInside;
+    QSGTextureMaterial translucentInside;
 };
 
 } // namespace lb
