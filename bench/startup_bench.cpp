@@ -152,8 +152,8 @@ TEST_F(StartupScan, FiftyThousandGames) {
     report("second start with its scan, less the pauses / bare window's first frame", median(second),
            median(bare), 4);
     // The first start writes every row new, which is most of what the start costs the UI thread.
-    report("UI thread's processor over the first start's scan / the scan less its pauses", median(firstUiThread),
-           median(firstScan), 1);
+    report("UI thread's processor over the first start's scan / the scan less its pauses",
+           median(firstUiThread), median(firstScan), 1);
     report("drawing during the start's scan / one core", median(drawing) * 100, 100, 1, "%");
     // While the scan writes, the UI thread should only hand a frame over when the panel's texts change.
     report("UI thread during the start's scan / one core", median(uiThread) * 100, 100, 1, "%");

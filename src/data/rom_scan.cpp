@@ -152,9 +152,9 @@ public:
             const auto rows = std::min(batchSize, plan.games.size() - first);
             const std::span batch(plan.games.constData() + first, rows);
             const auto write = [&] { statementFor(rows).bindTexts(textsOf(first, rows)).finish(); };
-            // A statement on its own is a transaction of its own, which SQLite commits as it ends. Inside
-            // BEGIN and COMMIT it would also copy every page that it changes aside first, so that a
-            // failure could undo the statement alone: a tenth of a new row's cost, for nothing.
+            // A statement on its own is a transaction of its own, which SQLite commits as it ends. Between
+            // BEGIN and COMMIT it would first copy aside each page that the statement changes, so that a
+            // failure could undo the statement alone, which here is the whole transaction anyway.
             if (givesBackAny(batch))
                 db.transaction([&] {
                     write();
