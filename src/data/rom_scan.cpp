@@ -14,6 +14,7 @@
 #include <QDeadlineTimer>
 #include <QPromise>
 
+#include <algorithm>
 #include <span>
 
 namespace lb::SqliteDatabaseService {
@@ -149,15 +150,22 @@ public:
         do {
             const qsizetype first = written;
             const auto rows = std::min(batchSize, plan.games.size() - first);
-            db.transaction([&] {
-                statementFor(rows).bindTexts(textsOf(first, rows)).finish();
-                // Only the game's own row is touched, which the rest of its batch leaves as it is.
-                if (giveBack)
-                    for (const RomEntry& game : std::span(plan.games.constData() + first, rows))
+            const std::span batch(plan.games.constData() + first, rows);
+            const auto write = [&] { statementFor(rows).bindTexts(textsOf(first, rows)).finish(); };
+            // A statement on its own is a transaction of its own, which SQLite commits as it ends. Between
+            // BEGIN and COMMIT it would first copy aside each page that the statement changes, so that a
+            // failure could undo the statement alone, which here is the whole transaction anyway.
+            if (givesBackAny(batch))
+                db.transaction([&] {
+                    write();
+                    // Only the game's own row is touched, which the rest of its batch leaves as it is.
+                    for (const RomEntry& game : batch)
                         if (const auto kept = plan.returning.constFind(game.path);
                             kept != plan.returning.cend())
                             giveBack->run(game.path, *kept, systemId, game.filename);
-            });
+                });
+            else
+                write();
             written += rows;
         } while (written < plan.games.size() && !slice.hasExpired());
         return written < plan.games.size();
@@ -166,6 +174,12 @@ public:
     [[nodiscard]] qsizetype gamesWritten() const { return written; }
 
 private:
+    [[nodiscard]] bool givesBackAny(std::span<const RomEntry> batch) const {
+        return giveBack && std::ranges::any_of(batch, [&](const RomEntry& game) {
+                   return plan.returning.contains(game.path);
+               });
+    }
+
     /// Only the last batch of a system can be shorter, so two statements serve it.
     Statement& statementFor(qsizetype rows) {
         std::optional<Statement>& statement = rows == batchSize ? fullBatch : lastBatch;
