@@ -16,6 +16,17 @@ TEST(Bundle, RunsFromWhereverItIsCopied) {
     EXPECT_TRUE(sandbox.log().contains("Starting Lanternbay..."));
 }
 
+TEST(Bundle, StartsWithoutTheArchiveLibraryThatTheFirstArchiveLoads) {
+    const Sandbox sandbox;
+    BundleProcess bundle(sandbox);
+
+    bundle.start();
+    ASSERT_TRUE(bundle.waitForWindow()) << bundle.standardError();
+    EXPECT_FALSE(bundle.mappedFiles().contains("libarchive"));
+    bundle.closeWindow();
+    EXPECT_EQ(bundle.waitForExit(), 0);
+}
+
 TEST(Bundle, FailsCleanlyWithoutADisplay) {
     const Sandbox sandbox;
     BundleProcess bundle(sandbox);
