@@ -17,7 +17,7 @@ namespace lb {
 namespace {
 
 // With its codecs and the sound servers that they link, the mixer is too much to load before the first
-// frame: the device opens on a worker, and the first call there loads it.
+// frame: the device opens on a worker, and the first call there loads it, and SDL with it.
 LibraryOnDemand mixer("SDL2_mixer-2.0", 0);
 const FunctionOnDemand<decltype(::Mix_OpenAudioDevice)> mixOpenAudioDevice{mixer, "Mix_OpenAudioDevice"};
 const FunctionOnDemand<decltype(::Mix_AllocateChannels)> mixAllocateChannels{mixer, "Mix_AllocateChannels"};
@@ -45,9 +45,9 @@ constexpr int kVoices = 16;
 
 QString openDevice() {
     // SDL frees what it keeps for a thread only for the threads that it started itself.
-    const QScopeGuard forgetThread(SDL_TLSCleanup);
+    const QScopeGuard forgetThread(SdlSubsystem::forgetThread);
     if (!SdlSubsystem::start(SDL_INIT_AUDIO))
-        return QString("No audio driver: ") + SDL_GetError();
+        return QString("No audio driver: ") + SdlSubsystem::lastError();
     QString error;
     try {
         // No change of format is allowed, so that the tap knows what it is reading.
@@ -56,7 +56,7 @@ QString openDevice() {
             mixAllocateChannels(kVoices);
             return {};
         }
-        error = QString("No audio device: ") + Mix_GetError();
+        error = QString("No audio device: ") + SdlSubsystem::lastError();
     } catch (const Error& missing) {
         error = errorText(missing);
     }
@@ -149,7 +149,7 @@ int AudioEngine::loadSound(const QString& path) {
     requireDevice();
     Mix_Chunk* sound = mixLoadWAV(qUtf8Printable(path));
     if (!sound)
-        throw AudioEngineError(Mix_GetError());
+        throw AudioEngineError(SdlSubsystem::lastError());
     state->sounds.push_back(sound);
     return static_cast<int>(state->sounds.size()) - 1;
 }
@@ -158,7 +158,7 @@ void AudioEngine::playSound(int sound, double volume) {
     Mix_Chunk* chunk = state->sounds.at(sound);
     mixVolumeChunk(chunk, mixerVolume(volume));
     if (mixPlayChannel(-1, chunk, 0) < 0)
-        throw AudioEngineError(Mix_GetError());
+        throw AudioEngineError(SdlSubsystem::lastError());
 }
 
 void AudioEngine::loadMusic(const QString& path) {
@@ -166,7 +166,7 @@ void AudioEngine::loadMusic(const QString& path) {
     unloadMusic();
     state->music = mixLoadMUS(qUtf8Printable(path));
     if (!state->music)
-        throw AudioEngineError(QString("Failed to load audio file: ") + Mix_GetError());
+        throw AudioEngineError(QString("Failed to load audio file: ") + SdlSubsystem::lastError());
     mixSetPostMix(SampleTap::record, &state->tap);
 }
 
@@ -174,7 +174,7 @@ void AudioEngine::playMusic(double volume) {
     requireDevice();
     setMusicVolume(volume);
     if (mixPlayMusic(state->music, 0) != 0) {
-        const AudioEngineError error(Mix_GetError());
+        const AudioEngineError error(SdlSubsystem::lastError());
         unloadMusic();
         throw error;
     }

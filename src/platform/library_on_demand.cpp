@@ -11,4 +11,9 @@ QFunctionPointer LibraryOnDemand::resolve(const char* function) {
     throw Error(QString("%1 has no %2").arg(library.fileName(), QString::fromLatin1(function)));
 }
 
+bool LibraryOnDemand::isLoaded() {
+    const std::scoped_lock lock(mutex);
+    return library.isLoaded();
+}
+
 } // namespace lb

@@ -18,6 +18,7 @@ public:
 
     /// Opens the library on the first call. Throws `Error` when it, or the function, cannot be found.
     [[nodiscard]] QFunctionPointer resolve(const char* function);
+    [[nodiscard]] bool isLoaded();
 
 private:
     std::mutex mutex;
