@@ -17,7 +17,7 @@ namespace lb {
 namespace {
 
 // With its codecs and the sound servers that they link, the mixer is too much to load before the first
-// frame: the device opens on a worker, and the first call there loads it, and SDL with it.
+// frame: the device opens on a worker, and the first call there loads it.
 LibraryOnDemand mixer("SDL2_mixer-2.0", 0);
 const FunctionOnDemand<decltype(::Mix_OpenAudioDevice)> mixOpenAudioDevice{mixer, "Mix_OpenAudioDevice"};
 const FunctionOnDemand<decltype(::Mix_AllocateChannels)> mixAllocateChannels{mixer, "Mix_AllocateChannels"};
