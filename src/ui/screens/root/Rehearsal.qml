@@ -87,15 +87,21 @@ Item {
         id: mipmaps
 
         model: 0
+        objectName: "rehearsedLevels"
 
-        // Three pixels have a single smaller level, and the programs differ between sizes that are a power
-        // of two and sizes that are not, as the blur's copy is not.
-        ShaderEffectSource {
-            height: 3
-            mipmap: true
-            sourceItem: tiny
-            width: 3
+        Item {
+            clip: true
+            height: 32
+            width: 32
 
+            // Three pixels have a single smaller level, and the programs differ between sizes that are a
+            // power of two and sizes that are not, as the blur's copy is not.
+            ShaderEffectSource {
+                height: 3
+                mipmap: true
+                sourceItem: tiny
+                width: 3
+            }
             Rectangle {
                 id: tiny
 
@@ -103,6 +109,15 @@ Item {
                 height: 3
                 visible: false
                 width: 3
+            }
+            // The glyphs of the systems tab's footer: decoded at its size here, they are in the cache when the
+            // tab's browser follows a scan, and come in its first frame. The effects below come a turn later,
+            // which may be after the scan.
+            TintedImage {
+                source: Theme.image("gamepad/Xbox_A_button.png")
+            }
+            TintedImage {
+                source: Theme.image("gamepad/Xbox_Menu_button.png")
             }
             FrameAnimation {
                 running: true
@@ -129,6 +144,7 @@ Item {
         id: effects
 
         model: 0
+        objectName: "rehearsedEffects"
 
         Rectangle {
             clip: true
@@ -149,11 +165,6 @@ Item {
                 id: picture
 
                 source: Theme.image("gamepad/Xbox_A_button.png")
-            }
-            // With the one above, the glyphs of the systems tab's footer: decoded at its size here, they are
-            // in the cache when the tab's browser follows a scan, and come in its first frame.
-            TintedImage {
-                source: Theme.image("gamepad/Xbox_Menu_button.png")
             }
             Blur {
                 anchors.fill: parent
