@@ -1,6 +1,7 @@
 #include "platform/archive_reader.h"
 
 #include "base/error.h"
+#include "platform/library_on_demand.h"
 
 #include <QSaveFile>
 
@@ -10,35 +11,62 @@
 namespace lb {
 namespace {
 
+// Archives are rare, and the library links a compressor for each of its formats: the first archive loads it.
+LibraryOnDemand libarchive("archive", 13);
+const FunctionOnDemand<decltype(::archive_read_new)> archiveReadNew{libarchive, "archive_read_new"};
+const FunctionOnDemand<decltype(::archive_read_free)> archiveReadFree{libarchive, "archive_read_free"};
+const FunctionOnDemand<decltype(::archive_read_support_format_zip)> archiveReadSupportFormatZip{
+    libarchive, "archive_read_support_format_zip"};
+const FunctionOnDemand<decltype(::archive_read_support_format_7zip)> archiveReadSupportFormat7zip{
+    libarchive, "archive_read_support_format_7zip"};
+const FunctionOnDemand<decltype(::archive_read_open_fd)> archiveReadOpenFd{libarchive,
+                                                                           "archive_read_open_fd"};
+const FunctionOnDemand<decltype(::archive_read_next_header)> archiveReadNextHeader{
+    libarchive, "archive_read_next_header"};
+const FunctionOnDemand<decltype(::archive_entry_pathname_utf8)> archiveEntryPathnameUtf8{
+    libarchive, "archive_entry_pathname_utf8"};
+const FunctionOnDemand<decltype(::archive_entry_pathname)> archiveEntryPathname{libarchive,
+                                                                                "archive_entry_pathname"};
+const FunctionOnDemand<decltype(::archive_entry_filetype)> archiveEntryFiletype{libarchive,
+                                                                                "archive_entry_filetype"};
+const FunctionOnDemand<decltype(::archive_entry_size)> archiveEntrySize{libarchive, "archive_entry_size"};
+const FunctionOnDemand<decltype(::archive_entry_perm)> archiveEntryPerm{libarchive, "archive_entry_perm"};
+const FunctionOnDemand<decltype(::archive_read_data)> archiveReadData{libarchive, "archive_read_data"};
+const FunctionOnDemand<decltype(::archive_error_string)> archiveErrorString{libarchive,
+                                                                            "archive_error_string"};
+
+int freeReader(archive* reader) {
+    return archiveReadFree(reader);
+}
+
 constexpr qsizetype kBlockSize = 256 << 10;
 
 QString nameOf(archive_entry* entry) {
-    if (const char* utf8 = archive_entry_pathname_utf8(entry))
+    if (const char* utf8 = archiveEntryPathnameUtf8(entry))
         return QString::fromUtf8(utf8);
-    return QString::fromLocal8Bit(archive_entry_pathname(entry));
+    return QString::fromLocal8Bit(archiveEntryPathname(entry));
 }
 
 ArchiveEntry::Kind kindOf(archive_entry* entry) {
-    if (archive_entry_filetype(entry) == AE_IFDIR)
+    if (archiveEntryFiletype(entry) == AE_IFDIR)
         return ArchiveEntry::Kind::folder;
-    return archive_entry_filetype(entry) == AE_IFREG ? ArchiveEntry::Kind::file : ArchiveEntry::Kind::other;
+    return archiveEntryFiletype(entry) == AE_IFREG ? ArchiveEntry::Kind::file : ArchiveEntry::Kind::other;
 }
 
 } // namespace
 
-ArchiveReader::ArchiveReader(const QString& path)
-    : file(path), reader(archive_read_new(), archive_read_free) {
+ArchiveReader::ArchiveReader(const QString& path) : file(path), reader(archiveReadNew(), freeReader) {
     if (!file.open(QIODevice::ReadOnly))
         throw Error("Cannot open " + path + ": " + file.errorString());
-    archive_read_support_format_zip(reader.get());
-    archive_read_support_format_7zip(reader.get());
-    if (archive_read_open_fd(reader.get(), file.handle(), kBlockSize) != ARCHIVE_OK)
+    archiveReadSupportFormatZip(reader.get());
+    archiveReadSupportFormat7zip(reader.get());
+    if (archiveReadOpenFd(reader.get(), file.handle(), kBlockSize) != ARCHIVE_OK)
         fail();
 }
 
 std::optional<ArchiveEntry> ArchiveReader::next() {
     archive_entry* entry = nullptr;
-    const int result = archive_read_next_header(reader.get(), &entry);
+    const int result = archiveReadNextHeader(reader.get(), &entry);
     if (result == ARCHIVE_EOF)
         return std::nullopt;
     // The usual warning is about a name in another character set; the contents are still good.
@@ -47,8 +75,8 @@ std::optional<ArchiveEntry> ArchiveReader::next() {
     return ArchiveEntry{
         .name = nameOf(entry),
         .kind = kindOf(entry),
-        .size = archive_entry_size(entry),
-        .isExecutable = (archive_entry_perm(entry) & 0100) != 0,
+        .size = archiveEntrySize(entry),
+        .isExecutable = (archiveEntryPerm(entry) & 0100) != 0,
     };
 }
 
@@ -62,7 +90,7 @@ qint64 ArchiveReader::extractTo(const QString& path, qint64 sizeLimit) {
 
     QByteArray block(kBlockSize, Qt::Uninitialized);
     qint64 total = 0;
-    while (const qint64 count = archive_read_data(reader.get(), block.data(), kBlockSize)) {
+    while (const qint64 count = archiveReadData(reader.get(), block.data(), kBlockSize)) {
         if (count < 0)
             fail();
         total += count;
@@ -77,7 +105,7 @@ qint64 ArchiveReader::extractTo(const QString& path, qint64 sizeLimit) {
 
 void ArchiveReader::fail() const {
     throw Error("Cannot unpack " + file.fileName() + ": " +
-                QString::fromUtf8(archive_error_string(reader.get())));
+                QString::fromUtf8(archiveErrorString(reader.get())));
 }
 
 } // namespace lb

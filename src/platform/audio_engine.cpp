@@ -1,5 +1,6 @@
 #include "platform/audio_engine.h"
 
+#include "platform/library_on_demand.h"
 #include "platform/sdl_subsystem.h"
 
 #include <QCoroFuture>
@@ -15,24 +16,52 @@
 namespace lb {
 namespace {
 
+// With its codecs and the sound servers that they link, the mixer is too much to load before the first
+// frame: the device opens on a worker, and the first call there loads it.
+LibraryOnDemand mixer("SDL2_mixer-2.0", 0);
+const FunctionOnDemand<decltype(::Mix_OpenAudioDevice)> mixOpenAudioDevice{mixer, "Mix_OpenAudioDevice"};
+const FunctionOnDemand<decltype(::Mix_AllocateChannels)> mixAllocateChannels{mixer, "Mix_AllocateChannels"};
+const FunctionOnDemand<decltype(::Mix_FreeChunk)> mixFreeChunk{mixer, "Mix_FreeChunk"};
+const FunctionOnDemand<decltype(::Mix_CloseAudio)> mixCloseAudio{mixer, "Mix_CloseAudio"};
+const FunctionOnDemand<decltype(::Mix_Quit)> mixQuit{mixer, "Mix_Quit"};
+const FunctionOnDemand<decltype(::Mix_LoadWAV)> mixLoadWAV{mixer, "Mix_LoadWAV"};
+const FunctionOnDemand<decltype(::Mix_VolumeChunk)> mixVolumeChunk{mixer, "Mix_VolumeChunk"};
+const FunctionOnDemand<decltype(::Mix_PlayChannel)> mixPlayChannel{mixer, "Mix_PlayChannel"};
+const FunctionOnDemand<decltype(::Mix_LoadMUS)> mixLoadMUS{mixer, "Mix_LoadMUS"};
+const FunctionOnDemand<decltype(::Mix_SetPostMix)> mixSetPostMix{mixer, "Mix_SetPostMix"};
+const FunctionOnDemand<decltype(::Mix_PlayMusic)> mixPlayMusic{mixer, "Mix_PlayMusic"};
+const FunctionOnDemand<decltype(::Mix_FreeMusic)> mixFreeMusic{mixer, "Mix_FreeMusic"};
+const FunctionOnDemand<decltype(::Mix_PlayingMusic)> mixPlayingMusic{mixer, "Mix_PlayingMusic"};
+const FunctionOnDemand<decltype(::Mix_PauseMusic)> mixPauseMusic{mixer, "Mix_PauseMusic"};
+const FunctionOnDemand<decltype(::Mix_ResumeMusic)> mixResumeMusic{mixer, "Mix_ResumeMusic"};
+const FunctionOnDemand<decltype(::Mix_VolumeMusic)> mixVolumeMusic{mixer, "Mix_VolumeMusic"};
+const FunctionOnDemand<decltype(::Mix_SetMusicPosition)> mixSetMusicPosition{mixer, "Mix_SetMusicPosition"};
+const FunctionOnDemand<decltype(::Mix_GetMusicPosition)> mixGetMusicPosition{mixer, "Mix_GetMusicPosition"};
+const FunctionOnDemand<decltype(::Mix_MusicDuration)> mixMusicDuration{mixer, "Mix_MusicDuration"};
+
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kVoices = 16;
 
 QString openDevice() {
     // SDL frees what it keeps for a thread only for the threads that it started itself.
-    const QScopeGuard forgetThread(SDL_TLSCleanup);
+    const QScopeGuard forgetThread(SdlSubsystem::forgetThread);
     if (!SdlSubsystem::start(SDL_INIT_AUDIO))
-        return QString("No audio driver: ") + SDL_GetError();
-    // No change of format is allowed, so that the tap knows what it is reading.
-    if (Mix_OpenAudioDevice(AudioEngine::kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) !=
-        0) {
-        const QString error = QString("No audio device: ") + Mix_GetError();
-        SdlSubsystem::stop(SDL_INIT_AUDIO);
-        return error;
+        return QString("No audio driver: ") + SdlSubsystem::lastError();
+    QString error;
+    try {
+        // No change of format is allowed, so that the tap knows what it is reading.
+        if (mixOpenAudioDevice(AudioEngine::kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr,
+                               0) == 0) {
+            mixAllocateChannels(kVoices);
+            return {};
+        }
+        error = QString("No audio device: ") + SdlSubsystem::lastError();
+    } catch (const Error& missing) {
+        error = errorText(missing);
     }
-    Mix_AllocateChannels(kVoices);
-    return {};
+    SdlSubsystem::stop(SDL_INIT_AUDIO);
+    return error;
 }
 
 int mixerVolume(double volume) {
@@ -89,9 +118,10 @@ AudioEngine::~AudioEngine() {
     if (!isInitialized())
         return;
     unloadMusic();
-    std::ranges::for_each(state->sounds, Mix_FreeChunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+    for (Mix_Chunk* sound : state->sounds)
+        mixFreeChunk(sound);
+    mixCloseAudio();
+    mixQuit();
     SdlSubsystem::stop(SDL_INIT_AUDIO);
 }
 
@@ -117,34 +147,34 @@ void AudioEngine::requireDevice() const {
 
 int AudioEngine::loadSound(const QString& path) {
     requireDevice();
-    Mix_Chunk* sound = Mix_LoadWAV(qUtf8Printable(path));
+    Mix_Chunk* sound = mixLoadWAV(qUtf8Printable(path));
     if (!sound)
-        throw AudioEngineError(Mix_GetError());
+        throw AudioEngineError(SdlSubsystem::lastError());
     state->sounds.push_back(sound);
     return static_cast<int>(state->sounds.size()) - 1;
 }
 
 void AudioEngine::playSound(int sound, double volume) {
     Mix_Chunk* chunk = state->sounds.at(sound);
-    Mix_VolumeChunk(chunk, mixerVolume(volume));
-    if (Mix_PlayChannel(-1, chunk, 0) < 0)
-        throw AudioEngineError(Mix_GetError());
+    mixVolumeChunk(chunk, mixerVolume(volume));
+    if (mixPlayChannel(-1, chunk, 0) < 0)
+        throw AudioEngineError(SdlSubsystem::lastError());
 }
 
 void AudioEngine::loadMusic(const QString& path) {
     requireDevice();
     unloadMusic();
-    state->music = Mix_LoadMUS(qUtf8Printable(path));
+    state->music = mixLoadMUS(qUtf8Printable(path));
     if (!state->music)
-        throw AudioEngineError(QString("Failed to load audio file: ") + Mix_GetError());
-    Mix_SetPostMix(SampleTap::record, &state->tap);
+        throw AudioEngineError(QString("Failed to load audio file: ") + SdlSubsystem::lastError());
+    mixSetPostMix(SampleTap::record, &state->tap);
 }
 
 void AudioEngine::playMusic(double volume) {
     requireDevice();
     setMusicVolume(volume);
-    if (Mix_PlayMusic(state->music, 0) != 0) {
-        const AudioEngineError error(Mix_GetError());
+    if (mixPlayMusic(state->music, 0) != 0) {
+        const AudioEngineError error(SdlSubsystem::lastError());
         unloadMusic();
         throw error;
     }
@@ -153,8 +183,8 @@ void AudioEngine::playMusic(double volume) {
 void AudioEngine::unloadMusic() {
     if (!hasMusic())
         return;
-    Mix_FreeMusic(std::exchange(state->music, nullptr));
-    Mix_SetPostMix(nullptr, nullptr);
+    mixFreeMusic(std::exchange(state->music, nullptr));
+    mixSetPostMix(nullptr, nullptr);
     state->tap.clear();
 }
 
@@ -163,21 +193,21 @@ bool AudioEngine::hasMusic() const {
 }
 
 bool AudioEngine::hasMusicEnded() const {
-    return hasMusic() && !Mix_PlayingMusic();
+    return hasMusic() && !mixPlayingMusic();
 }
 
 void AudioEngine::setMusicPaused(bool paused) {
     if (hasMusic())
-        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        paused ? mixPauseMusic() : mixResumeMusic();
 }
 
 void AudioEngine::setMusicVolume(double volume) {
     if (hasMusic())
-        Mix_VolumeMusic(mixerVolume(volume));
+        mixVolumeMusic(mixerVolume(volume));
 }
 
 double AudioEngine::musicVolume() const {
-    return hasMusic() ? Mix_VolumeMusic(-1) / double{MIX_MAX_VOLUME} : 0;
+    return hasMusic() ? mixVolumeMusic(-1) / double{MIX_MAX_VOLUME} : 0;
 }
 
 void AudioEngine::seekMusic(Milliseconds position) {
@@ -187,15 +217,15 @@ void AudioEngine::seekMusic(Milliseconds position) {
     const Milliseconds length = musicLength();
     if (length > 0ms)
         position = std::min(position, length - 50ms);
-    Mix_SetMusicPosition(std::chrono::duration<double>(std::max(position, 0ms)).count());
+    mixSetMusicPosition(std::chrono::duration<double>(std::max(position, 0ms)).count());
 }
 
 Milliseconds AudioEngine::musicPosition() const {
-    return hasMusic() ? fromSeconds(Mix_GetMusicPosition(state->music)) : 0ms;
+    return hasMusic() ? fromSeconds(mixGetMusicPosition(state->music)) : 0ms;
 }
 
 Milliseconds AudioEngine::musicLength() const {
-    return hasMusic() ? fromSeconds(Mix_MusicDuration(state->music)) : 0ms;
+    return hasMusic() ? fromSeconds(mixMusicDuration(state->music)) : 0ms;
 }
 
 void AudioEngine::readRecentSamples(std::span<float> mono) const {

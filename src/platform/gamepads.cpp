@@ -1,6 +1,7 @@
 #include "platform/gamepads.h"
 
 #include "base/logger_service.h"
+#include "platform/library_on_demand.h"
 #include "platform/sdl_subsystem.h"
 
 #include <SDL.h>
@@ -9,6 +10,39 @@
 
 namespace lb {
 namespace {
+
+// SDL is loaded by the first poll (or by the sound device, whichever comes first), not with the program.
+const FunctionOnDemand<decltype(::SDL_GameControllerClose)> gameControllerClose{SdlSubsystem::library(),
+                                                                                "SDL_GameControllerClose"};
+const FunctionOnDemand<decltype(::SDL_GameControllerOpen)> gameControllerOpen{SdlSubsystem::library(),
+                                                                              "SDL_GameControllerOpen"};
+const FunctionOnDemand<decltype(::SDL_JoystickClose)> joystickClose{SdlSubsystem::library(),
+                                                                    "SDL_JoystickClose"};
+const FunctionOnDemand<decltype(::SDL_JoystickCurrentPowerLevel)> joystickCurrentPowerLevel{
+    SdlSubsystem::library(), "SDL_JoystickCurrentPowerLevel"};
+const FunctionOnDemand<decltype(::SDL_JoystickGetAttached)> joystickGetAttached{SdlSubsystem::library(),
+                                                                                "SDL_JoystickGetAttached"};
+const FunctionOnDemand<decltype(::SDL_JoystickGetProduct)> joystickGetProduct{SdlSubsystem::library(),
+                                                                              "SDL_JoystickGetProduct"};
+const FunctionOnDemand<decltype(::SDL_JoystickGetVendor)> joystickGetVendor{SdlSubsystem::library(),
+                                                                            "SDL_JoystickGetVendor"};
+const FunctionOnDemand<decltype(::SDL_JoystickInstanceID)> joystickInstanceID{SdlSubsystem::library(),
+                                                                              "SDL_JoystickInstanceID"};
+const FunctionOnDemand<decltype(::SDL_JoystickName)> joystickName{SdlSubsystem::library(),
+                                                                  "SDL_JoystickName"};
+const FunctionOnDemand<decltype(::SDL_JoystickNumButtons)> joystickNumButtons{SdlSubsystem::library(),
+                                                                              "SDL_JoystickNumButtons"};
+const FunctionOnDemand<decltype(::SDL_JoystickOpen)> joystickOpen{SdlSubsystem::library(),
+                                                                  "SDL_JoystickOpen"};
+const FunctionOnDemand<decltype(::SDL_PollEvent)> pollEvent{SdlSubsystem::library(), "SDL_PollEvent"};
+
+void closeJoystick(SDL_Joystick* joystick) {
+    joystickClose(joystick);
+}
+
+void closeController(SDL_GameController* controller) {
+    gameControllerClose(controller);
+}
 
 // Real time, not `Clock`: hardware does not speed up or stand still with a test's clock.
 constexpr int kStartDelayMs = 100;
@@ -65,7 +99,7 @@ QString hexId(Uint16 id) {
 }
 
 QString connectionOf(SDL_Joystick* joystick) {
-    const SDL_JoystickPowerLevel power = SDL_JoystickCurrentPowerLevel(joystick);
+    const SDL_JoystickPowerLevel power = joystickCurrentPowerLevel(joystick);
     if (power == SDL_JOYSTICK_POWER_UNKNOWN)
         return "unknown";
     return power == SDL_JOYSTICK_POWER_WIRED ? "usb" : "wireless";
@@ -74,10 +108,9 @@ QString connectionOf(SDL_Joystick* joystick) {
 } // namespace
 
 struct Gamepads::Pad {
-    std::unique_ptr<SDL_Joystick, decltype(&SDL_JoystickClose)> joystick{nullptr, SDL_JoystickClose};
+    std::unique_ptr<SDL_Joystick, decltype(&closeJoystick)> joystick{nullptr, closeJoystick};
     /// Null for a pad whose layout SDL does not know.
-    std::unique_ptr<SDL_GameController, decltype(&SDL_GameControllerClose)> controller{
-        nullptr, SDL_GameControllerClose};
+    std::unique_ptr<SDL_GameController, decltype(&closeController)> controller{nullptr, closeController};
     PadInfo info;
     int hat = SDL_HAT_CENTERED;
     std::array<int, kStickKeys.size()> sticks{kStickCentre, kStickCentre, kStickCentre, kStickCentre};
@@ -146,7 +179,8 @@ void Gamepads::poll() {
         pollTimer.stop();
         isStarted = SdlSubsystem::start(SDL_INIT_GAMECONTROLLER);
         if (!isStarted) {
-            LoggerService::e(QString("[GamepadNavigation] Error listing gamepads: ") + SDL_GetError());
+            LoggerService::e(QString("[GamepadNavigation] Error listing gamepads: ") +
+                             SdlSubsystem::lastError());
             return;
         }
         pollTimer.start(kHotPlugPollMs, this);
@@ -154,7 +188,7 @@ void Gamepads::poll() {
 
     // Two presses may wait in the queue, and the first may end the application.
     const QPointer alive(this);
-    for (SDL_Event event; alive && SDL_PollEvent(&event);)
+    for (SDL_Event event; alive && pollEvent(&event);)
         handle(event);
 }
 
@@ -174,7 +208,7 @@ void Gamepads::handle(const SDL_Event& event) {
         return;
     Pad& pad = *found->second;
     // SDL lets go of every button of an unplugged pad, and a release is what makes most buttons act.
-    if (!SDL_JoystickGetAttached(pad.joystick.get()))
+    if (!joystickGetAttached(pad.joystick.get()))
         return;
     if (const auto raw = pad.controller ? pad.readStandard(event) : pad.readUnmapped(event))
         emit padEvent(*raw);
@@ -182,23 +216,23 @@ void Gamepads::handle(const SDL_Event& event) {
 
 void Gamepads::add(int deviceIndex) {
     auto pad = std::make_unique<Pad>();
-    pad->joystick.reset(SDL_JoystickOpen(deviceIndex));
+    pad->joystick.reset(joystickOpen(deviceIndex));
     SDL_Joystick* joystick = pad->joystick.get();
     if (!joystick)
         return;
-    pad->controller.reset(SDL_GameControllerOpen(deviceIndex));
-    if (!pad->controller && SDL_JoystickNumButtons(joystick) < kFewestButtons)
+    pad->controller.reset(gameControllerOpen(deviceIndex));
+    if (!pad->controller && joystickNumButtons(joystick) < kFewestButtons)
         return;
 
-    const int instanceId = SDL_JoystickInstanceID(joystick);
+    const int instanceId = joystickInstanceID(joystick);
     pad->info = {
         .id = QString::number(instanceId),
-        .name = SDL_JoystickName(joystick),
+        .name = joystickName(joystick),
         .connection = connectionOf(joystick),
         .driver = pad->controller ? "sdl-controller" : "sdl-joystick",
-        .vendorId = hexId(SDL_JoystickGetVendor(joystick)),
-        .productId = hexId(SDL_JoystickGetProduct(joystick)),
-        .buttonCount = SDL_JoystickNumButtons(joystick),
+        .vendorId = hexId(joystickGetVendor(joystick)),
+        .productId = hexId(joystickGetProduct(joystick)),
+        .buttonCount = joystickNumButtons(joystick),
         .hasStandardLayout = pad->controller != nullptr,
     };
     pads.try_emplace(instanceId, std::move(pad));

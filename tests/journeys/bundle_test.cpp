@@ -16,6 +16,22 @@ TEST(Bundle, RunsFromWhereverItIsCopied) {
     EXPECT_TRUE(sandbox.log().contains("Starting Lanternbay..."));
 }
 
+TEST(Bundle, LinksNoneOfTheLibrariesThatItLoadsWhenFirstUsed) {
+    const Sandbox sandbox;
+    BundleProcess bundle(sandbox);
+    const QString needed = runTool("readelf", {"--dynamic", bundle.path("data/app.so")});
+    ASSERT_TRUE(needed.contains("libQt6Quick")) << needed;
+    for (const char* library : {"libSDL2-2.0", "libSDL2_mixer", "libarchive"})
+        EXPECT_FALSE(needed.contains(library)) << library;
+
+    // Nothing opens an archive at the start.
+    bundle.start();
+    ASSERT_TRUE(bundle.waitForWindow()) << bundle.standardError();
+    EXPECT_FALSE(bundle.mappedFiles().contains("libarchive"));
+    bundle.closeWindow();
+    EXPECT_EQ(bundle.waitForExit(), 0);
+}
+
 TEST(Bundle, FailsCleanlyWithoutADisplay) {
     const Sandbox sandbox;
     BundleProcess bundle(sandbox);

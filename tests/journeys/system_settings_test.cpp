@@ -63,18 +63,26 @@ protected:
             TestLibrary::refuse(write + " ON " + table);
     }
 
+    /// Waits until the page lists its games. Its titles on screen would not say so: a page that has just
+    /// closed fades out with the same ones.
+    void waitForGames(const SystemGamesList& page) {
+        journey.waitFor([&] { return page.content() == SystemGamesList::List; });
+    }
+
     /// Closes the dialog, plays the first NES game, comes back, and gives the emulator's arguments.
     QStringList playWith(const StubEmulator& emulator) {
         journey.press(PadButton::b);
         selectCard("nes");
         journey.press(PadButton::a);
-        journey.waitForText("Brass Comet");
+        const SystemGamesList& page = journey.waitForScreen<SystemGamesList>();
+        waitForGames(page);
         journey.press(PadButton::a);
         EXPECT_TRUE(advanceUntil([] { return GameService::instance().isSessionActive(); }));
         const QStringList arguments = emulator.waitForStart();
         emulator.quit();
-        EXPECT_TRUE(
-            advanceUntil([&] { return Navigator::instance().top() == journey.screen<SystemGamesList>(); }));
+        EXPECT_TRUE(advanceUntil([&] { return Navigator::instance().top() == &page; }));
+        // Left only once it has read its games again, the page fades out with its titles in every run.
+        waitForGames(page);
         journey.press(PadButton::b);
         journey.waitForLayer("my_systems_list");
         journey.waitFor([&] { return browser().items().first().isRecentGame; });

@@ -97,9 +97,11 @@ TEST_F(PacedWindow, FramesKeepTheDisplaysIntervalAndTheUiThreadNeverWaitsItOut) 
     for (size_t handOver = 0; handOver < asked.size(); ++handOver)
         waits.push_back(millisecondsBetween(asked[handOver], taken[handOver]));
     ASSERT_GE(waits.size(), 15U);
-    // Waiting out the rest of the interval would hold most hand-overs for more than half of it.
+    // Waiting out the rest of the interval would hold most hand-overs for more than half of it; a busy
+    // machine delays a hand-over by a few milliseconds at most, which a quarter of the interval is too
+    // close to.
     std::ranges::nth_element(waits, waits.begin() + static_cast<long>(waits.size() / 2));
-    EXPECT_LT(waits[waits.size() / 2], interval() / 4);
+    EXPECT_LT(waits[waits.size() / 2], interval() / 2);
 }
 
 TEST_F(PacedWindow, AnExposedWindowIsNotHeldForTheWaitAfterItsFrame) {

@@ -1,5 +1,7 @@
 #include "support/journey/bundle_process.h"
 
+#include "base/files.h"
+
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -68,6 +70,10 @@ int BundleProcess::waitForExit() {
 
 QString BundleProcess::standardError() {
     return QString::fromUtf8(process.readAllStandardError());
+}
+
+QString BundleProcess::mappedFiles() const {
+    return QString::fromUtf8(readFile(QString("/proc/%1/maps").arg(process.processId())));
 }
 
 } // namespace lb::test

@@ -31,6 +31,8 @@ public:
     /// The exit code, or -1 when it crashed or went on running.
     [[nodiscard]] int waitForExit();
     [[nodiscard]] QString standardError();
+    /// What the running program has mapped: its "/proc/<pid>/maps".
+    [[nodiscard]] QString mappedFiles() const;
 
 private:
     QString root;

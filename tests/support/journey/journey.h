@@ -56,7 +56,8 @@ public:
     /// Waits for a state, in real time.
     void waitFor(const std::function<bool()>& condition,
                  std::source_location from = std::source_location::current());
-    /// Waits until a visible text contains `text`.
+    /// Waits until a visible text contains `text`. A screen that has closed keeps its texts on show while it
+    /// fades out: right after one, a text that it shared with the next one says nothing of the next.
     void waitForText(const QString& text);
     /// Waits until `item` finds one, and returns it. A list makes its rows a frame after it is shown.
     QQuickItem& waitForItem(const QString& nameOrText);
