@@ -50,6 +50,21 @@ protected:
                                   "'");
     }
 
+    /// Starts while the start-up scan is due, and gives the start's rehearsal of the lists.
+    QQuickItem* startWithTheScan() {
+        start();
+        journey.waitForScreen<ScanProgressPanel>();
+        QQuickItem* rehearsal = nullptr;
+        const std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+            if (QString(item->metaObject()->className()).startsWith("Rehearsal"))
+                rehearsal = item;
+            for (QQuickItem* child : item->childItems())
+                find(child);
+        };
+        find(journey.window().contentItem());
+        return rehearsal;
+    }
+
     /// Drags through the given offsets from the middle of the window, and lets go.
     void drag(const QList<QPoint>& offsets) {
         QQuickWindow* window = &journey.window();
@@ -297,23 +312,48 @@ TEST_F(SystemsTab, AFailedScanShowsItsErrorAndCanBeTriedAgain) {
     EXPECT_TRUE(journey.showsText(translate("scanning_systems_roms")));
 }
 
+// The software renderer compiles the programs that make a picture's smaller levels afresh in every start:
+// the rehearsal has the first of them made before its effects, never in the same frame.
+TEST_F(SystemsTab, TheRehearsalMakesAPicturesSmallerLevelAndThenItsEffectsInFramesOfTheirOwn) {
+    scanLibrary();
+    SqliteService::saveUserConfig({{"scan_on_startup", 1}});
+    const FrozenClock frozen;
+    QQuickItem* rehearsal = startWithTheScan();
+    ASSERT_NE(rehearsal, nullptr);
+    const auto shows = [&](const char* part) {
+        const auto* repeater = rehearsal->findChild<QQuickItem*>(part);
+        return repeater && repeater->property("count").toInt() > 0;
+    };
+
+    // What each frame has of the two, looked at as it is handed over to be drawn.
+    QList<std::pair<bool, bool>> frames;
+    const QObject watching;
+    QObject::connect(&journey.window(), &QQuickWindow::afterAnimating, &watching, [&] {
+        frames.append({shows("rehearsedLevels"), shows("rehearsedEffects")});
+    });
+    journey.waitFor([&] { return rehearsal->property("steps").toList().isEmpty(); });
+    ASSERT_TRUE(advanceUntil([&] { return journey.screen<MySystems>() != nullptr; }));
+    ASSERT_TRUE(advanceUntil([&] {
+        return !shows("rehearsedEffects") && std::ranges::any_of(frames, &std::pair<bool, bool>::second);
+    }));
+
+    const auto levels = std::ranges::find_if(frames, [](const auto& frame) { return frame.first; });
+    const auto effects = std::ranges::find_if(frames, [](const auto& frame) { return frame.second; });
+    ASSERT_NE(levels, frames.end());
+    ASSERT_NE(effects, frames.end());
+    EXPECT_LT(levels, effects);
+    EXPECT_TRUE(std::ranges::none_of(frames, [](const auto& frame) { return frame.first && frame.second; }));
+    EXPECT_FALSE(shows("rehearsedLevels"));
+}
+
 TEST_F(SystemsTab, TheGridAfterTheStartsScanHasItsLogosOrNamesAndItsGlyphsInItsFirstFrame) {
     scanLibrary();
     SqliteService::saveUserConfig({{"scan_on_startup", 1}});
     const FrozenClock frozen;
-    start();
-    journey.waitForScreen<ScanProgressPanel>();
+    QQuickItem* rehearsal = startWithTheScan();
 
     // The start's rehearsal, which decodes pictures among its work, is over. Its last step waits for a pause
     // of the scan to begin.
-    QQuickItem* rehearsal = nullptr;
-    const std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
-        if (QString(item->metaObject()->className()).startsWith("Rehearsal"))
-            rehearsal = item;
-        for (QQuickItem* child : item->childItems())
-            find(child);
-    };
-    find(journey.window().contentItem());
     ASSERT_NE(rehearsal, nullptr);
     journey.waitFor([&] { return rehearsal->property("steps").toList().isEmpty(); });
     journey.advance(SqliteConfigProvider::kPauseBetweenSystems);

@@ -32,7 +32,7 @@ Item {
         views.forEach(name => steps.push(() => loadedViews.push(Qt.createComponent(name + ".qml"))));
         fonts.forEach(font => steps.push(() => addSample(Theme.textFont, font[0] * Theme.textUnit, font[1], letters)));
         iconSizes.forEach(size => steps.push(() => addSample(Theme.iconFont, size * Theme.u, Font.Normal, icons.map(name => Theme.glyph(name)).join(""))));
-        steps.push(() => effectsTurn.request());
+        steps.push(() => mipmapsTurn.request());
     }
 
     Timer {
@@ -73,6 +73,65 @@ Item {
         }
     }
 
+    // Making a texture's smaller levels, as the blur's copy does, has the software renderer compile programs
+    // of its own that its cache of shaders does not keep, so every start pays for them, in the frame that
+    // first makes such levels: one program for the first level down, another for the levels below it. The
+    // first comes here, in a turn of its own, so that it and the second, which comes with the effects, hold
+    // the thread that draws for two shorter frames instead of one long one.
+    DrawingTurn {
+        id: mipmapsTurn
+
+        onGranted: mipmaps.model = 1
+    }
+    Repeater {
+        id: mipmaps
+
+        model: 0
+        objectName: "rehearsedLevels"
+
+        Item {
+            clip: true
+            height: 32
+            width: 32
+
+            // Three pixels have a single smaller level, and the programs differ between sizes that are a
+            // power of two and sizes that are not, as the blur's copy is not.
+            ShaderEffectSource {
+                height: 3
+                mipmap: true
+                sourceItem: tiny
+                width: 3
+            }
+            Rectangle {
+                id: tiny
+
+                color: Theme.page
+                height: 3
+                visible: false
+                width: 3
+            }
+            // The glyphs of the systems tab's footer: decoded at its size here, they are in the cache when the
+            // tab's browser follows a scan, and come in its first frame. The effects below come a turn later,
+            // which may be after the scan.
+            TintedImage {
+                source: Theme.image("gamepad/Xbox_A_button.png")
+            }
+            TintedImage {
+                source: Theme.image("gamepad/Xbox_Menu_button.png")
+            }
+            FrameAnimation {
+                running: true
+
+                onTriggered: {
+                    if (currentFrame < 3)
+                        return;
+                    effectsTurn.request();
+                    mipmaps.model = 0;
+                }
+            }
+        }
+    }
+
     // Compiling the effects' shaders holds the thread that draws for most of a tenth of a second.
     DrawingTurn {
         id: effectsTurn
@@ -85,6 +144,7 @@ Item {
         id: effects
 
         model: 0
+        objectName: "rehearsedEffects"
 
         Rectangle {
             clip: true
@@ -106,11 +166,6 @@ Item {
 
                 source: Theme.image("gamepad/Xbox_A_button.png")
             }
-            // With the one above, the glyphs of the systems tab's footer: decoded at its size here, they are
-            // in the cache when the tab's browser follows a scan, and come in its first frame.
-            TintedImage {
-                source: Theme.image("gamepad/Xbox_Menu_button.png")
-            }
             Blur {
                 anchors.fill: parent
                 sourceItem: picture
@@ -120,7 +175,7 @@ Item {
     Rectangle {
         color: Theme.page
         height: 32
-        visible: effects.count > 0
+        visible: effects.count > 0 || mipmaps.count > 0
         width: 32
         z: 1
     }
