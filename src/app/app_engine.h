@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/exposure_repaint.h"
 #include "app/frame_pacer.h"
 
 #include <QQuickWindow>
@@ -31,6 +32,9 @@ private:
     EntryPoint entry;
     QQuickWindow mainWindow;
     FramePacer pacer{mainWindow};
+    /// Made after the pacer, so that its filter comes first: an exposure that it repaints never reaches the
+    /// pacer as one.
+    ExposureRepaint exposures{mainWindow};
     /// The services and what the entry point made, in the order they were made.
     std::vector<std::shared_ptr<void>> parts;
 };
