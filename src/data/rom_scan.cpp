@@ -254,8 +254,6 @@ QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
         co_await Clock::delay(0ms);
         throwIfScanStopped(request.stop);
     }
-    if (request.written)
-        request.written();
     co_await folding.finished();
     co_return ScanSummary{.added = std::max(SqliteService::getRomCountForSystem(systemId) - kept, 0),
                           .removed = stored - kept};

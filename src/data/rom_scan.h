@@ -7,7 +7,6 @@
 #include "data/scan_summary.h"
 #include "models/system_model.h"
 
-#include <functional>
 #include <memory>
 #include <stop_token>
 
@@ -25,9 +24,6 @@ struct ScanRequest {
     std::stop_token stop;
     /// The scan's reading, when it was begun ahead by `planSystemScan`.
     std::shared_ptr<SqliteDatabaseService::ScanPlanning> planning;
-    /// Called as soon as the last of the system's rows is written, before they are counted; not called
-    /// when the scan fails or is stopped first.
-    std::function<void()> written;
 };
 
 inline void throwIfScanStopped(const std::stop_token& stop) {

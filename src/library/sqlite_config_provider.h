@@ -161,7 +161,7 @@ signals:
     void gamesChanged();
     void systemScanned(const QString& folderName);
     /// A scan's pause between two systems has begun: the system before it is written with its entry, and
-    /// the next one begins no sooner than `kPauseBetweenSystems` after the last of that system's rows.
+    /// the next one begins no sooner than `kPauseBetweenSystems` from now.
     void pauseBegan();
     void saveFailed(const QString& error);
 
@@ -194,11 +194,9 @@ private:
     /// `firstPlanning` is the first system's reading when it was begun ahead.
     QCoro::Task<> scanRoms(RomFolders folders,
                            std::shared_ptr<SqliteDatabaseService::ScanPlanning> firstPlanning = {});
-    /// `planning` is the scan's reading when it was begun ahead; `written` is called once the system's rows
-    /// are written, as `ScanRequest::written`.
+    /// `planning` is the scan's reading when it was begun ahead.
     QCoro::Task<ScanSummary> scanSystem(SystemModel system, RomFolders folders,
-                                        std::shared_ptr<SqliteDatabaseService::ScanPlanning> planning = {},
-                                        std::function<void()> written = {});
+                                        std::shared_ptr<SqliteDatabaseService::ScanPlanning> planning = {});
     [[nodiscard]] ScanRequest scanRequest(const SystemModel& system, const RomFolders& folders) const;
     void endFolderChange();
     void reportScan(const QString& status, double progress);

@@ -198,12 +198,7 @@ SqliteConfigProvider::scanRoms(RomFolders folders,
     for (qsizetype index = 0; index < systems.size(); ++index) {
         const SystemModel& system = systems[index];
         reportScan(system.realName + "...", scan.progress);
-        // The pause runs from the system's last row, so that counting its rows, storing its entry and
-        // showing its progress fall within it rather than before it.
-        const auto rowsWritten = std::make_shared<std::optional<Milliseconds>>();
-        const std::function<void()> written = [rowsWritten] { *rowsWritten = Clock::now(); };
-        const ScanSummary summary =
-            co_await scanSystem(system, folders, std::exchange(nextPlanning, {}), written);
+        const ScanSummary summary = co_await scanSystem(system, folders, std::exchange(nextPlanning, {}));
         if (stop.stop_requested())
             co_return;
         anyFailed |= summary.failed();
@@ -216,8 +211,7 @@ SqliteConfigProvider::scanRoms(RomFolders folders,
             if (index + 1 < systems.size() && hasRomFolders())
                 nextPlanning =
                     SqliteDatabaseService::planSystemScan(scanRequest(systems[index + 1], folders));
-            const Milliseconds paused = Clock::now() - rowsWritten->value_or(Clock::now());
-            QCoro::Task<> pause = Clock::delay(std::max(kPauseBetweenSystems - paused, 0ms));
+            QCoro::Task<> pause = Clock::delay(kPauseBetweenSystems);
             emit pauseBegan();
             co_await pause;
         }
@@ -246,8 +240,7 @@ ScanRequest SqliteConfigProvider::scanRequest(const SystemModel& system, const R
 
 QCoro::Task<ScanSummary>
 SqliteConfigProvider::scanSystem(SystemModel system, RomFolders folders,
-                                 std::shared_ptr<SqliteDatabaseService::ScanPlanning> planning,
-                                 std::function<void()> written) {
+                                 std::shared_ptr<SqliteDatabaseService::ScanPlanning> planning) {
     if (!hasRomFolders())
         co_return ScanSummary();
     // What was read ahead may not hold once this system is written.
@@ -255,7 +248,6 @@ SqliteConfigProvider::scanSystem(SystemModel system, RomFolders folders,
 
     ScanRequest request = scanRequest(system, folders);
     request.planning = std::move(planning);
-    request.written = std::move(written);
     ScanSummary summary = co_await SqliteDatabaseService::scanSystemRoms(request);
     if (request.stop.stop_requested())
         co_return summary;

@@ -203,7 +203,7 @@ TEST_F(ConfigProvider, AScanReportsItsProgressAndRefusesASecondOne) {
     EXPECT_THAT(detected(), ElementsAre("all", "snes", "nes"));
 }
 
-TEST_F(ConfigProvider, APauseBeginsWithTheLastSystemStoredAndLastsItsWholeLengthFromItsRowsToTheNext) {
+TEST_F(ConfigProvider, APauseBeginsWithTheLastSystemStoredAndLastsItsWholeLengthBeforeTheNext) {
     writeRom("gb/a.gb");
     writeRom("nes/b.nes");
     writeRom("snes/c.sfc");
@@ -212,14 +212,8 @@ TEST_F(ConfigProvider, APauseBeginsWithTheLastSystemStoredAndLastsItsWholeLength
         int games;
         int entries;
     };
-    std::vector<Moment> scanned, pauses, resumptions;
+    std::vector<Moment> pauses, resumptions;
     const auto now = [] { return Moment{Clock::now(), count("user_roms"), count("user_detected_systems")}; };
-    // What follows a system's rows (its entry, its progress) is part of the pause, however long it takes.
-    constexpr Milliseconds kAfterTheRows = 60ms;
-    QObject::connect(&*provider, &SqliteConfigProvider::systemScanned, [&] {
-        scanned.push_back(now());
-        Clock::advance(kAfterTheRows);
-    });
     QString statusInPause;
     QObject::connect(&*provider, &SqliteConfigProvider::pauseBegan, [&] {
         pauses.push_back(now());
@@ -231,23 +225,14 @@ TEST_F(ConfigProvider, APauseBeginsWithTheLastSystemStoredAndLastsItsWholeLength
             resumptions.push_back(now());
     });
 
-    // The clock moves only during a pause, so that a system's rows are written at the moment it is scanned.
-    const FrozenClock frozen;
-    QCoro::Task<> adding = provider->addRomFolder(roms());
-    ASSERT_TRUE(waitUntil([&] {
-        if (resumptions.size() < pauses.size())
-            Clock::advance(1ms);
-        return adding.isReady();
-    }));
+    await(provider->addRomFolder(roms()));
 
     ASSERT_EQ(pauses.size(), 2);
     ASSERT_EQ(resumptions.size(), 2);
     for (int index = 0; index < 2; ++index) {
         EXPECT_EQ(pauses[index].games, index + 1);
         EXPECT_EQ(pauses[index].entries, index + 1);
-        EXPECT_GE(resumptions[index].time - scanned[index].time, SqliteConfigProvider::kPauseBetweenSystems);
-        EXPECT_LT(resumptions[index].time - scanned[index].time,
-                  SqliteConfigProvider::kPauseBetweenSystems + kAfterTheRows);
+        EXPECT_GE(resumptions[index].time - pauses[index].time, SqliteConfigProvider::kPauseBetweenSystems);
         EXPECT_EQ(resumptions[index].games, pauses[index].games);
         EXPECT_EQ(resumptions[index].entries, pauses[index].entries);
     }
