@@ -239,7 +239,7 @@ QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
     const QString systemId = request.system.id;
     const std::shared_ptr<ScanPlanning> planning =
         request.planning ? request.planning : planSystemScan(request);
-    const ScanPlan plan = co_await planning->result();
+    ScanPlan plan = co_await planning->result();
     throwIfScanStopped(request.stop);
 
     const int stored = SqliteService::getRomCountForSystem(systemId);
@@ -255,8 +255,11 @@ QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
         throwIfScanStopped(request.stop);
     }
     co_await folding.finished();
-    co_return ScanSummary{.added = std::max(SqliteService::getRomCountForSystem(systemId) - kept, 0),
-                          .removed = stored - kept};
+    const ScanSummary summary{.added = std::max(SqliteService::getRomCountForSystem(systemId) - kept, 0),
+                              .removed = stored - kept};
+    // Between the system's last row and its pause, where the UI thread would free it.
+    releaseOnWorker(std::move(plan));
+    co_return summary;
 }
 
 /// Settled by the scan or by its time limit, whichever comes first.
