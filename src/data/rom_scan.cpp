@@ -243,8 +243,12 @@ QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
     throwIfScanStopped(request.stop);
 
     const int stored = SqliteService::getRomCountForSystem(systemId);
-    SqliteService::deleteRoms(plan.orphans);
-    const int kept = SqliteService::getRomCountForSystem(systemId);
+    // A rescan that finds every stored file removes nothing, and so keeps as many rows as it found.
+    int kept = stored;
+    if (!plan.orphans.isEmpty()) {
+        SqliteService::deleteRoms(plan.orphans);
+        kept = SqliteService::getRomCountForSystem(systemId);
+    }
 
     RomWriter writer(systemId, plan);
     FoldingAsItGrows folding(plan.games.size());

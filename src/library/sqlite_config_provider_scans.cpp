@@ -151,20 +151,23 @@ QCoro::Task<> SqliteConfigProvider::scanSystems() {
 
 QCoro::Task<> SqliteConfigProvider::detectAndScan() {
     const std::stop_token stop = lifetime.get_token();
-    available = SqliteConfigService::loadAvailableSystems();
     ScanReading reading = co_await readForScan();
     if (stop.stop_requested())
         co_return;
+    available = reading.catalogue;
     QList<SystemModel> systems = reading.found;
 
     const QDateTime now = QDateTime::currentDateTime();
     SqliteService::saveUserConfig({{"last_scan", toIso8601(now)}});
     settings.lastScan = now;
 
-    // A system whose folder is gone is scanned too: that is what removes its games.
-    for (const SystemModel& stored : SystemRepository::getDetectedSystems())
-        if (std::ranges::find(systems, stored.id, &SystemModel::id) == systems.end())
+    // A system whose folder is gone is scanned too: that is what removes its games. Only those are counted;
+    // the found ones have the count of their files.
+    for (SystemModel& stored : SystemRepository::getDetectedSystems(RomCounts::notCounted))
+        if (std::ranges::find(systems, stored.id, &SystemModel::id) == systems.end()) {
+            stored.romCount = SqliteService::getRomCountForSystem(stored.id);
             systems.append(stored);
+        }
     setDetectedSystems(systems);
 
     if (!GameSessionPersistence::consumeSkipStartupScan())
@@ -177,10 +180,10 @@ QCoro::Task<ScanReading> SqliteConfigProvider::readForScan() {
         co_return co_await ahead->result();
 
     const std::stop_token stop = lifetime.get_token();
-    ScanReading reading;
+    ScanReading reading{.catalogue = SqliteConfigService::loadAvailableSystems()};
     reading.folders = co_await SqliteDatabaseService::getExistingSubdirectories(settings.romFolders);
     if (!stop.stop_requested())
-        reading.found = co_await SqliteConfigService::detectSystems(available, reading.folders);
+        reading.found = co_await SqliteConfigService::detectSystems(reading.catalogue, reading.folders);
     co_return reading;
 }
 
