@@ -242,12 +242,15 @@ QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
     ScanPlan plan = co_await planning->result();
     throwIfScanStopped(request.stop);
 
-    const int stored = SqliteService::getRomCountForSystem(systemId);
+    const auto countRows = [&] {
+        return request.countsGames ? SqliteService::getRomCountForSystem(systemId) : 0;
+    };
+    const int stored = countRows();
     // A rescan that finds every stored file removes nothing, and so keeps as many rows as it found.
     int kept = stored;
     if (!plan.orphans.isEmpty()) {
         SqliteService::deleteRoms(plan.orphans);
-        kept = SqliteService::getRomCountForSystem(systemId);
+        kept = countRows();
     }
 
     RomWriter writer(systemId, plan);
@@ -259,8 +262,7 @@ QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
         throwIfScanStopped(request.stop);
     }
     co_await folding.finished();
-    const ScanSummary summary{.added = std::max(SqliteService::getRomCountForSystem(systemId) - kept, 0),
-                              .removed = stored - kept};
+    const ScanSummary summary{.added = std::max(countRows() - kept, 0), .removed = stored - kept};
     // Between the system's last row and its pause, where the UI thread would free it.
     releaseOnWorker(std::move(plan));
     co_return summary;

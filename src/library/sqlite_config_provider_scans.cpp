@@ -201,7 +201,11 @@ SqliteConfigProvider::scanRoms(RomFolders folders,
     for (qsizetype index = 0; index < systems.size(); ++index) {
         const SystemModel& system = systems[index];
         reportScan(system.realName + "...", scan.progress);
-        const ScanSummary summary = co_await scanSystem(system, folders, std::exchange(nextPlanning, {}));
+        ScanRequest request = scanRequest(system, folders);
+        request.planning = std::exchange(nextPlanning, {});
+        // Only the progress is shown.
+        request.countsGames = false;
+        const ScanSummary summary = co_await scanSystem(std::move(request));
         if (stop.stop_requested())
             co_return;
         anyFailed |= summary.failed();
@@ -241,16 +245,14 @@ ScanRequest SqliteConfigProvider::scanRequest(const SystemModel& system, const R
     return {system, folders, settings.ignoreHiddenFiles, lifetime.get_token()};
 }
 
-QCoro::Task<ScanSummary>
-SqliteConfigProvider::scanSystem(SystemModel system, RomFolders folders,
-                                 std::shared_ptr<SqliteDatabaseService::ScanPlanning> planning) {
+QCoro::Task<ScanSummary> SqliteConfigProvider::scanSystem(ScanRequest request) {
     if (!hasRomFolders())
         co_return ScanSummary();
     // What was read ahead may not hold once this system is written.
     readingAhead.reset();
 
-    ScanRequest request = scanRequest(system, folders);
-    request.planning = std::move(planning);
+    const SystemModel system = request.system;
+    const RomFolders folders = request.folders;
     ScanSummary summary = co_await SqliteDatabaseService::scanSystemRoms(request);
     if (request.stop.stop_requested())
         co_return summary;
@@ -280,7 +282,7 @@ QCoro::Task<ScanSummary> SqliteConfigProvider::rescanSystemSilent(SystemModel sy
         const RomFolders folders =
             co_await SqliteDatabaseService::getExistingSubdirectories(settings.romFolders);
         throwIfScanStopped(stop);
-        summary = co_await scanSystem(system, folders);
+        summary = co_await scanSystem(scanRequest(system, folders));
     } catch (const std::exception& error) {
         LoggerService::e("Error rescanning silent " + system.realName + ": " + errorText(error));
         summary.error = errorText(error);
