@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/logger_service.h"
+#include "base/worker.h"
 #include "data/config_service.h"
 #include "platform/assets.h"
 
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <mutex>
@@ -246,33 +246,40 @@ struct ReadingAhead {
 };
 
 std::mutex aheadMutex;
-std::optional<QFuture<ReadingAhead>> readingAhead;
+std::unique_ptr<BegunOnWorker<ReadingAhead>> readingAhead;
 
-std::optional<QFuture<ReadingAhead>> takeReadingAhead() {
+std::unique_ptr<BegunOnWorker<ReadingAhead>> takeReadingAhead() {
     const std::scoped_lock lock(aheadMutex);
-    return std::exchange(readingAhead, std::nullopt);
+    return std::move(readingAhead);
 }
 
 } // namespace
 
 std::shared_ptr<void> readSystemsAhead() {
+    auto begun = std::make_unique<BegunOnWorker<ReadingAhead>>([] {
+        ReadingAhead reading;
+        reading.definitions = readSystems(reading.complaints);
+        return reading;
+    });
     {
         const std::scoped_lock lock(aheadMutex);
-        readingAhead = QtConcurrent::run([] {
-            ReadingAhead reading;
-            reading.definitions = readSystems(reading.complaints);
-            return reading;
-        });
+        readingAhead = std::move(begun);
     }
+    // The reading goes by the assets and the user-data folder, which may be others after its owner.
     return std::shared_ptr<void>(nullptr, [](void*) {
-        if (std::optional<QFuture<ReadingAhead>> untaken = takeReadingAhead())
-            untaken->waitForFinished();
+        if (const std::unique_ptr<BegunOnWorker<ReadingAhead>> untaken = takeReadingAhead()) {
+            try {
+                (void)untaken->take();
+            } catch (const std::exception&) {
+                // Nobody asked for it.
+            }
+        }
     });
 }
 
 SystemDefinitions loadSystems() {
-    if (std::optional<QFuture<ReadingAhead>> ahead = takeReadingAhead()) {
-        const ReadingAhead reading = ahead->result();
+    if (const std::unique_ptr<BegunOnWorker<ReadingAhead>> ahead = takeReadingAhead()) {
+        const ReadingAhead reading = ahead->take();
         tell(reading.complaints);
         return reading.definitions;
     }

@@ -7,6 +7,7 @@
 #include "data/system_catalogue.h"
 #include "data/system_settings.h"
 #include "platform/assets.h"
+#include "support/held_workers.h"
 #include "support/test_library.h"
 #include "support/test_support.h"
 
@@ -212,6 +213,15 @@ TEST_F(Catalogue, AReadingAheadServesOneSyncAndLogsItsRefusalsOnceTheLogIsOpen) 
         // Taken once: a later sync, as after a download of new definitions, reads the files again.
         loadAndSyncSystems();
         EXPECT_EQ(getSystemByFolderName("nes").realName, "Read later");
+    }
+
+    // With every worker busy, the sync does the reading itself rather than wait for one.
+    {
+        const HeldWorkers busy;
+        const std::shared_ptr<void> ahead = JsonConfigService::readSystemsAhead();
+        named("Read while busy");
+        loadAndSyncSystems();
+        EXPECT_EQ(getSystemByFolderName("nes").realName, "Read while busy");
     }
 
     // A reading that no sync took goes with its owner.
