@@ -194,9 +194,8 @@ private:
     /// `firstPlanning` is the first system's reading when it was begun ahead.
     QCoro::Task<> scanRoms(RomFolders folders,
                            std::shared_ptr<SqliteDatabaseService::ScanPlanning> firstPlanning = {});
-    /// `planning` is the scan's reading when it was begun ahead.
-    QCoro::Task<ScanSummary> scanSystem(SystemModel system, RomFolders folders,
-                                        std::shared_ptr<SqliteDatabaseService::ScanPlanning> planning = {});
+    /// Scans `request.system` and brings its entry up to date.
+    QCoro::Task<ScanSummary> scanSystem(ScanRequest request);
     [[nodiscard]] ScanRequest scanRequest(const SystemModel& system, const RomFolders& folders) const;
     void endFolderChange();
     void reportScan(const QString& status, double progress);
