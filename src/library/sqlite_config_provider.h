@@ -183,7 +183,9 @@ private:
     template <class T>
     bool update(T ConfigModel::*field, const T& value, const std::function<void()>& apply = {});
 
-    void readDetectedSystems();
+    /// Takes the detected systems from `read`, by default from the database, and sorts them. A failure
+    /// is logged and keeps those that were there.
+    void readDetectedSystems(const std::function<QList<SystemModel>()>& read = {});
     void sortDetectedSystems();
     void updateSystemEntry(const SystemModel& system, const RomFolders& folders);
     void setDetectedSystems(QList<SystemModel> systems);

@@ -230,9 +230,10 @@ SqliteConfigProvider::scanRoms(RomFolders folders,
     reportScan("Updating systems list...", kSystemsShare);
     try {
         const bool hasFavorites = SqliteService::countFavorites(SqliteService::getDatabase()) > 0;
-        SqliteService::updateDetectedSystems(
-            librarySystems(SystemRepository::getAllSystems(), folders, hasFavorites));
-        readDetectedSystems();
+        const QList<SystemModel> catalogue = SystemRepository::getAllSystems();
+        SqliteService::updateDetectedSystems(librarySystems(catalogue, folders, hasFavorites));
+        // The catalogue just read has every count that a reading of the detected systems would count again.
+        readDetectedSystems([&] { return SystemRepository::getDetectedSystems(catalogue, hasFavorites); });
         reportScan(anyFailed ? kScanFailedStatus : "ROMs Scanned", 1);
     } catch (const std::exception& error) {
         LoggerService::e("Error scanning ROMs: " + errorText(error));
