@@ -1,5 +1,6 @@
 #include "data/rom_scan.h"
 
+#include "data/checkpoint.h"
 #include "data/config_service.h"
 #include "data/game_lists.h"
 #include "data/system_catalogue.h"
@@ -299,6 +300,8 @@ void scanUntilKilled() {
     for (const QDeadlineTimer giveUp(60s); !giveUp.hasExpired();) {
         request.ignoreHiddenFiles = !request.ignoreHiddenFiles;
         run(request);
+        // As after a start's last system: the journal is folded on a worker while the next writes go on.
+        QCoro::Task<> fold = SqliteService::checkpointOnWorker();
     }
 }
 
