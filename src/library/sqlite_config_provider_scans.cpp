@@ -205,11 +205,7 @@ SqliteConfigProvider::scanRoms(RomFolders folders,
         ++scan.scannedSystems;
         reportScan(scan.status, kSystemsShare * scan.scannedSystems / scan.totalSystems);
 
-        // The journal is folded into the main file while the screen has its pause, and the next system waits
-        // for it, so that its first commit starts the journal again. The last system's fold has no pause to
-        // hide in and nothing after it that needs the journal short: it goes on on its worker while the list
-        // is stored, and a commit meanwhile only appends to the journal.
-        QCoro::Task<> fold = SqliteService::checkpointOnWorker();
+        QCoro::Task<> checkpoint = SqliteService::checkpointOnWorker();
         if (scan.scannedSystems < scan.totalSystems) {
             // The next system's files are listed while the screen has its pause.
             if (index + 1 < systems.size() && hasRomFolders())
@@ -218,8 +214,8 @@ SqliteConfigProvider::scanRoms(RomFolders folders,
             QCoro::Task<> pause = Clock::delay(kPauseBetweenSystems);
             emit pauseBegan();
             co_await pause;
-            co_await fold;
         }
+        co_await checkpoint;
         if (stop.stop_requested())
             co_return;
     }

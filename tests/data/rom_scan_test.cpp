@@ -300,7 +300,7 @@ void scanUntilKilled() {
     for (const QDeadlineTimer giveUp(60s); !giveUp.hasExpired();) {
         request.ignoreHiddenFiles = !request.ignoreHiddenFiles;
         run(request);
-        // As after a start's last system: the journal is folded on a worker while the next writes go on.
+        // As while a large system is written: the journal is folded on a worker while the writes go on.
         QCoro::Task<> fold = SqliteService::checkpointOnWorker();
     }
 }

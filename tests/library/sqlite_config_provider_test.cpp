@@ -14,8 +14,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSemaphore>
-#include <QThreadPool>
 
 namespace lb::test {
 namespace {
@@ -239,31 +237,6 @@ TEST_F(ConfigProvider, APauseBeginsWithTheLastSystemStoredAndLastsItsWholeLength
         EXPECT_EQ(resumptions[index].entries, pauses[index].entries);
     }
     EXPECT_EQ(count("user_roms"), 3);
-}
-
-TEST_F(ConfigProvider, TheScanEndsWhileTheJournalOfItsLastSystemIsStillBeingFolded) {
-    writeRom("nes/a.nes");
-    writeRom("snes/b.sfc");
-    // Once the last system is stored, every worker is kept busy, so that its fold cannot begin.
-    QThreadPool& workers = *QThreadPool::globalInstance();
-    QSemaphore held;
-    bool holding = false;
-    QObject::connect(&*provider, &ChangeNotifier::changed, [&] {
-        if (provider->isScanning() && provider->scanProgress() > 0.9 && !std::exchange(holding, true))
-            for (int worker = 0; worker < workers.maxThreadCount(); ++worker)
-                workers.start([&] { held.acquire(); });
-    });
-
-    auto adding = provider->addRomFolder(roms());
-    const bool ended = waitUntil([&] { return provider->scanCompleted(); }, 5s);
-    held.release(workers.maxThreadCount());
-    await(std::move(adding));
-    workers.waitForDone();
-
-    EXPECT_TRUE(ended);
-    EXPECT_EQ(provider->scanStatus(), "ROMs Scanned");
-    EXPECT_THAT(detected(), ElementsAre("all", "nes", "snes"));
-    EXPECT_EQ(db().queryValue("PRAGMA integrity_check").toString(), "ok");
 }
 
 TEST_F(ConfigProvider, TheListFollowsTheGamesAndKeepsHiddenSystemsHidden) {
