@@ -80,6 +80,18 @@ TEST_F(RomScan, ARescanKeepsWhatTheUserBuiltUpAndDropsFilesThatAreGone) {
     EXPECT_EQ(scan("nes"), (ScanSummary{0, 2}));
 }
 
+TEST_F(RomScan, AScanThatIsNotAskedForItsCountsWritesAndRemovesAllTheSame) {
+    addGame("nes", "kept.nes", {{"is_favorite", 1}});
+    QFile::remove(addGame("nes", "gone.nes"));
+    writeRom("nes/new.nes");
+
+    ScanRequest request = requestFor("nes", {roms()});
+    request.countsGames = false;
+    EXPECT_EQ(run(request), ScanSummary());
+    EXPECT_THAT(stored(), ElementsAre("kept.nes", "new.nes"));
+    EXPECT_EQ(count("user_roms WHERE is_favorite = 1"), 1);
+}
+
 TEST_F(RomScan, GamesOnADetachedDriveKeepTheirRows) {
     const QString drive = path("roms");
     const std::pair<const char*, std::function<void()>> states[] = {
