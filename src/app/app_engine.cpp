@@ -5,6 +5,7 @@
 #include "base/app_info.h"
 #include "base/error.h"
 #include "base/logger_service.h"
+#include "data/json_config_service.h"
 #include "platform/assets.h"
 #include "platform/font_matching.h"
 #include "platform/free_memory.h"
@@ -63,16 +64,22 @@ auto findEntryPoint(const QString& name) {
     throw Error("there is no entry point named " + name);
 }
 
-} // namespace
-
-AppEngine::AppEngine(QSize windowSize, const QString& assetsFolder, const QString& entryPoint)
-    : entry(findEntryPoint(entryPoint)) {
-    keepLargeBlocksApart();
-    matchFontsWithinTheirFile();
-    Assets::setRoot(assetsFolder);
+/// Before the window: Qt checks the graphics driver when it makes the first one, which keeps this thread
+/// for 50-60 ms, and the main entry point's definition files are read on a worker meanwhile.
+std::shared_ptr<void> useAssets(const QString& folder, const QString& entryPoint) {
+    Assets::setRoot(folder);
     for (const char* asset : kEssentialAssets)
         if (!Assets::exists(asset))
             throw Error(Assets::path(asset) + " is missing");
+    return entryPoint == "main" ? JsonConfigService::readSystemsAhead() : nullptr;
+}
+
+} // namespace
+
+AppEngine::AppEngine(QSize windowSize, const QString& assetsFolder, const QString& entryPoint)
+    : entry(findEntryPoint(entryPoint)), readingAhead(useAssets(assetsFolder, entryPoint)) {
+    keepLargeBlocksApart();
+    matchFontsWithinTheirFile();
 
     drawWithoutDepth(mainWindow);
     mainWindow.setTitle(AppInfo::name());

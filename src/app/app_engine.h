@@ -30,6 +30,8 @@ private:
     using EntryPoint = std::shared_ptr<void> (*)(QQuickWindow&);
 
     EntryPoint entry;
+    /// What workers read for the entry point while the window is made.
+    std::shared_ptr<void> readingAhead;
     QQuickWindow mainWindow;
     FramePacer pacer{mainWindow};
     /// Made after the pacer, so that its filter comes first: an exposure that it repaints never reaches the

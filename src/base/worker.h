@@ -30,6 +30,13 @@ public:
         co_return outcome.get();
     }
 
+    /// The same for a step that cannot wait on the event loop: blocks until the job has ended, running it
+    /// here if no worker has begun it yet. Take it once, in place of `result`.
+    Result take() {
+        finished.waitForFinished();
+        return outcome.get();
+    }
+
 private:
     std::future<Result> outcome;
     QFuture<void> finished;

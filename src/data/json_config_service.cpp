@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/logger_service.h"
+#include "base/worker.h"
 #include "data/config_service.h"
 #include "platform/assets.h"
 
@@ -12,12 +13,22 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <mutex>
 
 namespace lb::JsonConfigService {
 namespace {
 
 const QString kAssetFolder = "systems";
 const QString kSuffix = ".json";
+
+/// What a reading found wrong, to be logged by the thread that takes the reading: the log file may not be
+/// open yet while a worker reads.
+using Complaints = QList<std::pair<LogLevel, QString>>;
+
+void tell(const Complaints& complaints) {
+    for (const auto& [level, text] : complaints)
+        LoggerService::log(text, level);
+}
 
 void require(bool condition, const QString& complaint) {
     if (!condition)
@@ -155,7 +166,7 @@ QByteArray readCopy(const QString& copy, Reading& reading) {
 
 /// Reads the file `name` from the first of its copies that is a definition. A downloaded copy that would
 /// take a system away is passed over like a broken one.
-Reading readDefinition(const QString& name, const QString& downloadedPath) {
+Reading readDefinition(const QString& name, const QString& downloadedPath, Complaints& complaints) {
     QStringList copies;
     if (!downloadedPath.isEmpty())
         copies.append(downloadedPath);
@@ -168,7 +179,8 @@ Reading readDefinition(const QString& name, const QString& downloadedPath) {
         try {
             reading.definition = parseDefinition(readCopy(copy, reading));
         } catch (const std::exception& error) {
-            LoggerService::e("Error parsing system JSON " + name + ": " + errorText(error));
+            complaints.append(
+                {LogLevel::error, "Error parsing system JSON " + name + ": " + errorText(error)});
             reading.anyCopyFailed = true;
             continue;
         }
@@ -176,7 +188,7 @@ Reading readDefinition(const QString& name, const QString& downloadedPath) {
                                     ? refusalOf(name, reading.definition->configuration)
                                     : QString();
         if (!refusal.isEmpty()) {
-            LoggerService::w("Refused system definition " + copy + ": " + refusal);
+            complaints.append({LogLevel::warning, "Refused system definition " + copy + ": " + refusal});
             reading.definition.reset();
             reading.anyCopyFailed = true;
         }
@@ -196,13 +208,11 @@ QMap<QString, QString> listDownloads() {
     return paths;
 }
 
-} // namespace
-
-SystemDefinitions loadSystems() {
+SystemDefinitions readSystems(Complaints& complaints) {
     const QStringList shipped = shippedNames();
     if (shipped.isEmpty()) {
-        LoggerService::e("Error loading system configurations: no definitions in " +
-                         Assets::path(kAssetFolder));
+        complaints.append({LogLevel::error, "Error loading system configurations: no definitions in " +
+                                                Assets::path(kAssetFolder)});
         return {.complete = false};
     }
 
@@ -211,7 +221,8 @@ SystemDefinitions loadSystems() {
     try {
         downloads = listDownloads();
     } catch (const std::exception& error) {
-        LoggerService::w("JsonConfigService: error scanning cache dir: " + errorText(error));
+        complaints.append(
+            {LogLevel::warning, "JsonConfigService: error scanning cache dir: " + errorText(error)});
         definitions.complete = false;
     }
 
@@ -223,9 +234,58 @@ SystemDefinitions loadSystems() {
         definitions.fingerprint += reading.fingerprint;
     };
     for (const QString& name : shipped)
-        add(readDefinition(name, downloads.take(name)));
+        add(readDefinition(name, downloads.take(name), complaints));
     for (const auto& [name, path] : downloads.asKeyValueRange())
-        add(readDefinition(name, path));
+        add(readDefinition(name, path, complaints));
+    return definitions;
+}
+
+struct ReadingAhead {
+    SystemDefinitions definitions;
+    Complaints complaints;
+};
+
+std::mutex aheadMutex;
+std::unique_ptr<BegunOnWorker<ReadingAhead>> readingAhead;
+
+std::unique_ptr<BegunOnWorker<ReadingAhead>> takeReadingAhead() {
+    const std::scoped_lock lock(aheadMutex);
+    return std::move(readingAhead);
+}
+
+} // namespace
+
+std::shared_ptr<void> readSystemsAhead() {
+    auto begun = std::make_unique<BegunOnWorker<ReadingAhead>>([] {
+        ReadingAhead reading;
+        reading.definitions = readSystems(reading.complaints);
+        return reading;
+    });
+    {
+        const std::scoped_lock lock(aheadMutex);
+        readingAhead = std::move(begun);
+    }
+    // The reading goes by the assets and the user-data folder, which may be others after its owner.
+    return std::shared_ptr<void>(nullptr, [](void*) {
+        if (const std::unique_ptr<BegunOnWorker<ReadingAhead>> untaken = takeReadingAhead()) {
+            try {
+                (void)untaken->take();
+            } catch (const std::exception&) {
+                // Nobody asked for it.
+            }
+        }
+    });
+}
+
+SystemDefinitions loadSystems() {
+    if (const std::unique_ptr<BegunOnWorker<ReadingAhead>> ahead = takeReadingAhead()) {
+        const ReadingAhead reading = ahead->take();
+        tell(reading.complaints);
+        return reading.definitions;
+    }
+    Complaints complaints;
+    SystemDefinitions definitions = readSystems(complaints);
+    tell(complaints);
     return definitions;
 }
 
@@ -234,7 +294,9 @@ std::optional<QJsonObject> loadDocument(const QString& fileName) {
     if (!isPlainPathComponent(fileName) ||
         (downloadedPath.isEmpty() && !Assets::exists(assetNamed(fileName))))
         return std::nullopt;
-    const Reading reading = readDefinition(fileName, downloadedPath);
+    Complaints complaints;
+    const Reading reading = readDefinition(fileName, downloadedPath, complaints);
+    tell(complaints);
     return reading.definition ? std::optional(reading.definition->document) : std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QJsonObject>
 
+#include <memory>
+
 namespace lb {
 
 /// What the definition files say.
@@ -21,6 +23,11 @@ namespace JsonConfigService {
 
 /// The shipped systems, then those that exist only as downloads.
 [[nodiscard]] SystemDefinitions loadSystems();
+
+/// Starts the reading of `loadSystems` on a worker, so that a start reads the files while its window is
+/// made. The next `loadSystems` takes that reading and logs what it found wrong. A reading that no call has
+/// taken is waited for and dropped when the returned object goes.
+[[nodiscard]] std::shared_ptr<void> readSystemsAhead();
 
 /// The contents of one file, such as "nes.json", from the same copy that `loadSystems` goes by.
 [[nodiscard]] std::optional<QJsonObject> loadDocument(const QString& fileName);

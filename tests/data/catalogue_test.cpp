@@ -7,10 +7,12 @@
 #include "data/system_catalogue.h"
 #include "data/system_settings.h"
 #include "platform/assets.h"
+#include "support/held_workers.h"
 #include "support/test_library.h"
 #include "support/test_support.h"
 
 #include <QJsonArray>
+#include <QThreadPool>
 
 namespace lb::test {
 namespace {
@@ -189,6 +191,47 @@ TEST_F(Catalogue, AFileThatWouldTakeAKnownSystemAwayIsRefusedAndTheShippedOneSta
         })) << name;
         QFile::remove(file);
     }
+}
+
+TEST_F(Catalogue, AReadingAheadServesOneSyncAndLogsItsRefusalsOnceTheLogIsOpen) {
+    const auto named = [this](const QByteArray& name) {
+        downloadDefinition("nes.json", R"({"system": {"id": "nes", "name": ")" + name +
+                                           R"(", "extensions": [".nes"]}, "emulators": []})");
+    };
+    downloadDefinition("famicom.json", R"({"system": {"id": "nes", "extensions": ["fds"]}})");
+    named("Read ahead");
+    {
+        const std::shared_ptr<void> ahead = JsonConfigService::readSystemsAhead();
+        // The start reads before its log file is open.
+        QThreadPool::globalInstance()->waitForDone();
+        startLog();
+        named("Read later");
+        loadAndSyncSystems();
+        EXPECT_EQ(getSystemByFolderName("nes").realName, "Read ahead");
+        EXPECT_TRUE(log().contains("Refused system definition " + userData("systems/famicom.json")));
+
+        // Taken once: a later sync, as after a download of new definitions, reads the files again.
+        loadAndSyncSystems();
+        EXPECT_EQ(getSystemByFolderName("nes").realName, "Read later");
+    }
+
+    // With every worker busy, the sync does the reading itself rather than wait for one.
+    {
+        const HeldWorkers busy;
+        const std::shared_ptr<void> ahead = JsonConfigService::readSystemsAhead();
+        named("Read while busy");
+        loadAndSyncSystems();
+        EXPECT_EQ(getSystemByFolderName("nes").realName, "Read while busy");
+    }
+
+    // A reading that no sync took goes with its owner.
+    {
+        const std::shared_ptr<void> untaken = JsonConfigService::readSystemsAhead();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    named("Read last");
+    loadAndSyncSystems();
+    EXPECT_EQ(getSystemByFolderName("nes").realName, "Read last");
 }
 
 TEST_F(Catalogue, OnlyACompleteReadingWithdrawsASystem) {
