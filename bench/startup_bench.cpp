@@ -128,7 +128,7 @@ TEST_F(StartupScan, FiftyThousandGames) {
             const double uiThreadBefore = program.processorMillisecondsOfUiThread();
             const double scanEnd = program.timeOfLine("The ROM scan has ended");
             firstUiThread.push_back(program.processorMillisecondsOfUiThread() - uiThreadBefore);
-            firstScan.push_back(scanEnd - scanStart - pausesOfTheScan(program));
+            firstScan.push_back(scanEnd - scanStart);
             first.push_back(timeToReady(program));
         }
         WatchedProgram program(application);
@@ -151,9 +151,10 @@ TEST_F(StartupScan, FiftyThousandGames) {
            median(bare), 5);
     report("second start with its scan, less the pauses / bare window's first frame", median(second),
            median(bare), 4);
-    // The first start writes every row new, which is most of what the start costs the UI thread.
-    report("UI thread's processor over the first start's scan / the scan less its pauses",
-           median(firstUiThread), median(firstScan), 1);
+    // The first start writes every row new, which is most of what the start costs the UI thread. Its pauses
+    // count, as the UI thread works in them too.
+    report("UI thread's processor over the first start's scan / the scan's time", median(firstUiThread),
+           median(firstScan), 1);
     report("drawing during the start's scan / one core", median(drawing) * 100, 100, 1, "%");
     // While the scan writes, the UI thread should only hand a frame over when the panel's texts change.
     report("UI thread during the start's scan / one core", median(uiThread) * 100, 100, 1, "%");

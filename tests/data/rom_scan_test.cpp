@@ -1,5 +1,6 @@
 #include "data/rom_scan.h"
 
+#include "data/checkpoint.h"
 #include "data/config_service.h"
 #include "data/game_lists.h"
 #include "data/system_catalogue.h"
@@ -311,6 +312,8 @@ void scanUntilKilled() {
     for (const QDeadlineTimer giveUp(60s); !giveUp.hasExpired();) {
         request.ignoreHiddenFiles = !request.ignoreHiddenFiles;
         run(request);
+        // As while a large system is written: the journal is folded on a worker while the writes go on.
+        QCoro::Task<> fold = SqliteService::checkpointOnWorker();
     }
 }
 

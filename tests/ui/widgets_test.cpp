@@ -649,23 +649,27 @@ TEST_F(WidgetsTest, OpaqueFieldsKeepTheirColoursAndStillBlendWhileTheyFade) {
 }
 
 TEST_F(WidgetsTest, AFadingPictureGivesThePixelsOfQtQuicksOwnTranslucentTexture) {
-    // The same picture as a Picture and as Qt Quick's own Image, texel for pixel, inside one fade.
+    // The same picture as a Picture and as Qt Quick's own Image, texel for pixel, inside two fades at
+    // once, each at an opacity of its own.
     const std::unique_ptr<QQuickItem> field = laidOver(R"(
         import QtQuick
         import Lanternbay
         Rectangle {
-            property alias fade: fade
-            property alias picture: picture
-            property alias reference: reference
+            property alias upper: upper
+            property alias lower: lower
             color: "white"
-            height: 100
+            height: 200
             width: 400
-            Item {
-                id: fade
-                anchors.fill: parent
+            component Fade: Item {
+                property alias picture: picture
+                property alias reference: reference
+                height: 100
+                width: 400
                 Picture { id: picture; fadeDuration: 0; height: 60; width: 80; x: 10; y: 20 }
                 Image { id: reference; height: 60; width: 80; x: 210; y: 20 }
             }
+            Fade { id: upper }
+            Fade { id: lower; y: 100 }
         })");
     // Every pixel its own colour, so that a texture read from a wrong place shows.
     QImage image(80, 60, QImage::Format_RGB32);
@@ -674,35 +678,44 @@ TEST_F(WidgetsTest, AFadingPictureGivesThePixelsOfQtQuicksOwnTranslucentTexture)
             image.setPixel(x, y, qRgb(x * 3, y * 4, (x * 7 + y * 5) % 256));
     const QString file = sandbox.path("pattern.png");
     ASSERT_TRUE(image.save(file));
-    auto* picture = field->property("picture").value<Picture*>();
-    picture->setProperty("source", file);
-    field->property("reference").value<QQuickItem*>()->setProperty("source", QUrl::fromLocalFile(file));
-    journey.waitFor([&] { return picture->ready(); });
+    QQuickItem* fades[]{field->property("upper").value<QQuickItem*>(),
+                        field->property("lower").value<QQuickItem*>()};
+    for (QQuickItem* fade : fades) {
+        auto* picture = fade->property("picture").value<Picture*>();
+        picture->setProperty("source", file);
+        fade->property("reference").value<QQuickItem*>()->setProperty("source", QUrl::fromLocalFile(file));
+        journey.waitFor([&] { return picture->ready(); });
+    }
 
-    for (const qreal opacity : {0.2, 0.5, 0.85}) {
-        field->property("fade").value<QQuickItem*>()->setOpacity(opacity);
-        const QPoint origin = picture->mapToScene({0, 0}).toPoint();
+    for (const auto& [upper, lower] : {std::pair(0.2, 0.85), std::pair(0.5, 0.3), std::pair(0.85, 0.6)}) {
+        fades[0]->setOpacity(upper);
+        fades[1]->setOpacity(lower);
         int largest = 255;
         QPoint where;
         (void)waitUntil(
             [&] {
                 const QImage seen = journey.window().grabWindow();
                 largest = 0;
-                for (int y = 0; y < 60; ++y)
-                    for (int x = 0; x < 80; ++x) {
-                        const QColor ours = seen.pixelColor(origin + QPoint(x, y));
-                        const QColor theirs = seen.pixelColor(origin + QPoint(x + 200, y));
-                        const int apart = std::max({std::abs(ours.red() - theirs.red()),
-                                                    std::abs(ours.green() - theirs.green()),
-                                                    std::abs(ours.blue() - theirs.blue())});
-                        if (apart > largest)
-                            std::tie(largest, where) = std::pair(apart, QPoint(x, y));
-                    }
+                for (QQuickItem* fade : fades) {
+                    const QPoint origin =
+                        fade->property("picture").value<Picture*>()->mapToScene({0, 0}).toPoint();
+                    for (int y = 0; y < 60; ++y)
+                        for (int x = 0; x < 80; ++x) {
+                            const QColor ours = seen.pixelColor(origin + QPoint(x, y));
+                            const QColor theirs = seen.pixelColor(origin + QPoint(x + 200, y));
+                            const int apart = std::max({std::abs(ours.red() - theirs.red()),
+                                                        std::abs(ours.green() - theirs.green()),
+                                                        std::abs(ours.blue() - theirs.blue())});
+                            if (apart > largest)
+                                std::tie(largest, where) = std::pair(apart, origin + QPoint(x, y));
+                        }
+                }
                 return largest <= 1;
             },
             5s);
         // Within rounding: the picture's inside and the Image are drawn apart, each with its own geometry.
-        EXPECT_LE(largest, 1) << largest << " at " << where.x() << ',' << where.y() << " under " << opacity;
+        EXPECT_LE(largest, 1) << largest << " at " << where.x() << ',' << where.y() << " under " << upper
+                              << " and " << lower;
     }
 }
 

@@ -38,6 +38,17 @@ public:
         Look look;
     };
 
+    /// The inside under an opacity below 1, as while a picture fades in: the opaque texture program, with
+    /// the opacity given to the blending as its constant. Since the inside is opaque, the blending's
+    /// colour is the premultiplied one's; the software renderer fills this program on its quick path, and
+    /// one that multiplies by the opacity itself off it.
+    class FadingMaterial : public QSGOpaqueTextureMaterial {
+    public:
+        FadingMaterial() { setFlag(Blending); }
+        [[nodiscard]] QSGMaterialType* type() const override;
+        [[nodiscard]] QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
+    };
+
     PictureNode();
 
     /// Takes the texture over.
@@ -52,9 +63,9 @@ private:
     QSGOpacityNode fade;
     QSGGeometryNode inside;
     QSGGeometry insideShape{QSGGeometry::defaultAttributes_TexturedPoint2D(), 0};
-    // Under an opacity below 1, as while fading in, the renderer takes the translucent one.
+    // Under an opacity below 1, as while fading in, the renderer takes the fading one.
     QSGOpaqueTextureMaterial insideSurface;
-    QSGTextureMaterial translucentInside;
+    FadingMaterial translucentInside;
 };
 
 } // namespace lb
