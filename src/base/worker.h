@@ -2,6 +2,7 @@
 
 #include <QCoroFuture>
 #include <QCoroTask>
+#include <QThreadPool>
 #include <QtConcurrentRun>
 
 #include <functional>
@@ -48,6 +49,15 @@ template <class Job>
 [[nodiscard]] QCoro::Task<std::invoke_result_t<Job>> onWorker(Job job) {
     BegunOnWorker<std::invoke_result_t<Job>> begun(std::move(job));
     co_return co_await begun.result();
+}
+
+/// Hands `value` to a worker, which destroys it there: a value made of thousands of texts takes a millisecond
+/// or two to free, which the UI thread then spends on frames. What it shares with values that stay is only
+/// let go of; Qt counts those references across threads.
+template <class Value>
+void releaseOnWorker(Value value) {
+    QThreadPool::globalInstance()->start(
+        [held = std::move(value)]() mutable { const Value gone = std::move(held); });
 }
 
 /// For a worker: calls `job` with every index below `count`, helped by whichever other workers are free.

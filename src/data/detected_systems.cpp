@@ -33,6 +33,19 @@ void updateDetectedSystems(const QStringList& folderNames) {
     });
 }
 
+QList<SystemModel> userDetectedSystemsOf(const QList<SystemModel>& catalogue, bool hasFavorites) {
+    // The same rule as the reading's condition above, on the same rows.
+    const QStringList stored =
+        getDatabase().prepare("SELECT app_system_id FROM user_detected_systems").texts();
+    const QSet<QString> detected(stored.begin(), stored.end());
+    QList<SystemModel> systems;
+    for (const SystemModel& system : catalogue)
+        if (detected.contains(system.id) || system.romCount > 0 ||
+            (system.folderName == u"favorites" && hasFavorites))
+            systems.append(system);
+    return systems;
+}
+
 void addDetectedSystem(const QString& systemId, const QString& actualFolderName) {
     getDatabase().insert("user_detected_systems",
                          {{"app_system_id", systemId}, {"actual_folder_name", actualFolderName}},
@@ -58,13 +71,25 @@ void setSystemHidden(const QString& folderName, bool hidden) {
 
 } // namespace SqliteService
 
+namespace {
+
+QList<SystemModel> withoutAndroid(QList<SystemModel> systems) {
+    systems.removeIf([](const SystemModel& system) { return system.folderName == "android"; });
+    return systems;
+}
+
+} // namespace
+
 QList<SystemModel> SystemRepository::getDetectedSystems(RomCounts counts) {
     if (!SqliteService::getDatabase().queryRow("SELECT id FROM app_systems LIMIT 1"))
         SqliteService::loadAndSyncSystems();
 
-    QList<SystemModel> systems = SqliteService::getUserDetectedSystems(counts);
-    systems.removeIf([](const SystemModel& system) { return system.folderName == "android"; });
-    return systems;
+    return withoutAndroid(SqliteService::getUserDetectedSystems(counts));
+}
+
+QList<SystemModel> SystemRepository::getDetectedSystems(const QList<SystemModel>& catalogue,
+                                                        bool hasFavorites) {
+    return withoutAndroid(SqliteService::userDetectedSystemsOf(catalogue, hasFavorites));
 }
 
 } // namespace lb

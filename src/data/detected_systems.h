@@ -13,6 +13,11 @@ namespace SqliteService {
 /// Replaces the detected systems by those of these folder names. A hidden name stays hidden.
 void updateDetectedSystems(const QStringList& folderNames);
 
+/// What `getUserDetectedSystems` would read, taken from `catalogue`, the whole of it as `getAllSystems` read
+/// it with its counts since the games last changed. `hasFavorites` is whether a game outside "music" is one.
+[[nodiscard]] QList<SystemModel> userDetectedSystemsOf(const QList<SystemModel>& catalogue,
+                                                       bool hasFavorites);
+
 /// Changes nothing when the system is detected already.
 void addDetectedSystem(const QString& systemId, const QString& actualFolderName);
 void removeDetectedSystem(const QString& systemId);
@@ -27,6 +32,8 @@ namespace SystemRepository {
 
 /// `SqliteService::getUserDetectedSystems` without "android", after filling an empty catalogue.
 [[nodiscard]] QList<SystemModel> getDetectedSystems(RomCounts counts = RomCounts::counted);
+/// The same, taken from a catalogue that is not empty: see `SqliteService::userDetectedSystemsOf`.
+[[nodiscard]] QList<SystemModel> getDetectedSystems(const QList<SystemModel>& catalogue, bool hasFavorites);
 
 } // namespace SystemRepository
 } // namespace lb

@@ -239,12 +239,19 @@ QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
     const QString systemId = request.system.id;
     const std::shared_ptr<ScanPlanning> planning =
         request.planning ? request.planning : planSystemScan(request);
-    const ScanPlan plan = co_await planning->result();
+    ScanPlan plan = co_await planning->result();
     throwIfScanStopped(request.stop);
 
-    const int stored = SqliteService::getRomCountForSystem(systemId);
-    SqliteService::deleteRoms(plan.orphans);
-    const int kept = SqliteService::getRomCountForSystem(systemId);
+    const auto countRows = [&] {
+        return request.countsGames ? SqliteService::getRomCountForSystem(systemId) : 0;
+    };
+    const int stored = countRows();
+    // A rescan that finds every stored file removes nothing, and so keeps as many rows as it found.
+    int kept = stored;
+    if (!plan.orphans.isEmpty()) {
+        SqliteService::deleteRoms(plan.orphans);
+        kept = countRows();
+    }
 
     RomWriter writer(systemId, plan);
     FoldingAsItGrows folding(plan.games.size());
@@ -255,8 +262,10 @@ QCoro::Task<ScanSummary> performSystemScan(ScanRequest request) {
         throwIfScanStopped(request.stop);
     }
     co_await folding.finished();
-    co_return ScanSummary{.added = std::max(SqliteService::getRomCountForSystem(systemId) - kept, 0),
-                          .removed = stored - kept};
+    const ScanSummary summary{.added = std::max(countRows() - kept, 0), .removed = stored - kept};
+    // Between the system's last row and its pause, where the UI thread would free it.
+    releaseOnWorker(std::move(plan));
+    co_return summary;
 }
 
 /// Settled by the scan or by its time limit, whichever comes first.

@@ -24,6 +24,8 @@ struct ScanRequest {
     std::stop_token stop;
     /// The scan's reading, when it was begun ahead by `planSystemScan`.
     std::shared_ptr<SqliteDatabaseService::ScanPlanning> planning;
+    /// Whether the summary counts the games added and removed: two counts of the system's rows.
+    bool countsGames = true;
 };
 
 inline void throwIfScanStopped(const std::stop_token& stop) {

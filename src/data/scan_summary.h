@@ -8,7 +8,8 @@ namespace lb {
 struct ScanSummary {
     int added = 0;
     int removed = 0;
-    /// Why the scan stopped; empty when it ran to its end. The counts are 0 after a failure.
+    /// Why the scan stopped; empty when it ran to its end. The counts are 0 after a failure, and in a scan
+    /// that was not asked for them.
     QString error;
 
     [[nodiscard]] bool failed() const { return !error.isEmpty(); }

@@ -9,7 +9,7 @@ namespace {
 
 ScanReading readForScan(const ScanReadingInputs& inputs, const QList<SystemModel>& catalogue,
                         const QString& databasePath, const std::stop_token& stop) {
-    ScanReading reading;
+    ScanReading reading{.catalogue = catalogue};
     reading.folders = listRomFolders(inputs.romFolders, catalogue);
     reading.found = SqliteConfigService::detectSystemsHere(catalogue, reading.folders);
     if (!reading.found.isEmpty() && !stop.stop_requested()) {

@@ -16,6 +16,8 @@ class ScanPlanning;
 /// What a full scan reads before it writes anything: the ROM folders, the systems found in them, and the
 /// plan of the first of those.
 struct ScanReading {
+    /// Every system as the reading found it, which the folders were matched against.
+    QList<SystemModel> catalogue;
     RomFolders folders;
     /// In the order of their folders, each with the count of its files.
     QList<SystemModel> found;

@@ -183,7 +183,9 @@ private:
     template <class T>
     bool update(T ConfigModel::*field, const T& value, const std::function<void()>& apply = {});
 
-    void readDetectedSystems();
+    /// Takes the detected systems from `read`, by default from the database, and sorts them. A failure
+    /// is logged and keeps those that were there.
+    void readDetectedSystems(const std::function<QList<SystemModel>()>& read = {});
     void sortDetectedSystems();
     void updateSystemEntry(const SystemModel& system, const RomFolders& folders);
     void setDetectedSystems(QList<SystemModel> systems);
@@ -194,9 +196,8 @@ private:
     /// `firstPlanning` is the first system's reading when it was begun ahead.
     QCoro::Task<> scanRoms(RomFolders folders,
                            std::shared_ptr<SqliteDatabaseService::ScanPlanning> firstPlanning = {});
-    /// `planning` is the scan's reading when it was begun ahead.
-    QCoro::Task<ScanSummary> scanSystem(SystemModel system, RomFolders folders,
-                                        std::shared_ptr<SqliteDatabaseService::ScanPlanning> planning = {});
+    /// Scans `request.system` and brings its entry up to date.
+    QCoro::Task<ScanSummary> scanSystem(ScanRequest request);
     [[nodiscard]] ScanRequest scanRequest(const SystemModel& system, const RomFolders& folders) const;
     void endFolderChange();
     void reportScan(const QString& status, double progress);

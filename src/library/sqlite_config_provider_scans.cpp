@@ -151,20 +151,23 @@ QCoro::Task<> SqliteConfigProvider::scanSystems() {
 
 QCoro::Task<> SqliteConfigProvider::detectAndScan() {
     const std::stop_token stop = lifetime.get_token();
-    available = SqliteConfigService::loadAvailableSystems();
     ScanReading reading = co_await readForScan();
     if (stop.stop_requested())
         co_return;
+    available = reading.catalogue;
     QList<SystemModel> systems = reading.found;
 
     const QDateTime now = QDateTime::currentDateTime();
     SqliteService::saveUserConfig({{"last_scan", toIso8601(now)}});
     settings.lastScan = now;
 
-    // A system whose folder is gone is scanned too: that is what removes its games.
-    for (const SystemModel& stored : SystemRepository::getDetectedSystems())
-        if (std::ranges::find(systems, stored.id, &SystemModel::id) == systems.end())
+    // A system whose folder is gone is scanned too: that is what removes its games. Only those are counted;
+    // the found ones have the count of their files.
+    for (SystemModel& stored : SystemRepository::getDetectedSystems(RomCounts::notCounted))
+        if (std::ranges::find(systems, stored.id, &SystemModel::id) == systems.end()) {
+            stored.romCount = SqliteService::getRomCountForSystem(stored.id);
             systems.append(stored);
+        }
     setDetectedSystems(systems);
 
     if (!GameSessionPersistence::consumeSkipStartupScan())
@@ -177,10 +180,10 @@ QCoro::Task<ScanReading> SqliteConfigProvider::readForScan() {
         co_return co_await ahead->result();
 
     const std::stop_token stop = lifetime.get_token();
-    ScanReading reading;
+    ScanReading reading{.catalogue = SqliteConfigService::loadAvailableSystems()};
     reading.folders = co_await SqliteDatabaseService::getExistingSubdirectories(settings.romFolders);
     if (!stop.stop_requested())
-        reading.found = co_await SqliteConfigService::detectSystems(available, reading.folders);
+        reading.found = co_await SqliteConfigService::detectSystems(reading.catalogue, reading.folders);
     co_return reading;
 }
 
@@ -198,7 +201,11 @@ SqliteConfigProvider::scanRoms(RomFolders folders,
     for (qsizetype index = 0; index < systems.size(); ++index) {
         const SystemModel& system = systems[index];
         reportScan(system.realName + "...", scan.progress);
-        const ScanSummary summary = co_await scanSystem(system, folders, std::exchange(nextPlanning, {}));
+        ScanRequest request = scanRequest(system, folders);
+        request.planning = std::exchange(nextPlanning, {});
+        // Only the progress is shown.
+        request.countsGames = false;
+        const ScanSummary summary = co_await scanSystem(std::move(request));
         if (stop.stop_requested())
             co_return;
         anyFailed |= summary.failed();
@@ -223,9 +230,10 @@ SqliteConfigProvider::scanRoms(RomFolders folders,
     reportScan("Updating systems list...", kSystemsShare);
     try {
         const bool hasFavorites = SqliteService::countFavorites(SqliteService::getDatabase()) > 0;
-        SqliteService::updateDetectedSystems(
-            librarySystems(SystemRepository::getAllSystems(), folders, hasFavorites));
-        readDetectedSystems();
+        const QList<SystemModel> catalogue = SystemRepository::getAllSystems();
+        SqliteService::updateDetectedSystems(librarySystems(catalogue, folders, hasFavorites));
+        // The catalogue just read has every count that a reading of the detected systems would count again.
+        readDetectedSystems([&] { return SystemRepository::getDetectedSystems(catalogue, hasFavorites); });
         reportScan(anyFailed ? kScanFailedStatus : "ROMs Scanned", 1);
     } catch (const std::exception& error) {
         LoggerService::e("Error scanning ROMs: " + errorText(error));
@@ -238,16 +246,14 @@ ScanRequest SqliteConfigProvider::scanRequest(const SystemModel& system, const R
     return {system, folders, settings.ignoreHiddenFiles, lifetime.get_token()};
 }
 
-QCoro::Task<ScanSummary>
-SqliteConfigProvider::scanSystem(SystemModel system, RomFolders folders,
-                                 std::shared_ptr<SqliteDatabaseService::ScanPlanning> planning) {
+QCoro::Task<ScanSummary> SqliteConfigProvider::scanSystem(ScanRequest request) {
     if (!hasRomFolders())
         co_return ScanSummary();
     // What was read ahead may not hold once this system is written.
     readingAhead.reset();
 
-    ScanRequest request = scanRequest(system, folders);
-    request.planning = std::move(planning);
+    const SystemModel system = request.system;
+    const RomFolders folders = request.folders;
     ScanSummary summary = co_await SqliteDatabaseService::scanSystemRoms(request);
     if (request.stop.stop_requested())
         co_return summary;
@@ -277,7 +283,7 @@ QCoro::Task<ScanSummary> SqliteConfigProvider::rescanSystemSilent(SystemModel sy
         const RomFolders folders =
             co_await SqliteDatabaseService::getExistingSubdirectories(settings.romFolders);
         throwIfScanStopped(stop);
-        summary = co_await scanSystem(system, folders);
+        summary = co_await scanSystem(scanRequest(system, folders));
     } catch (const std::exception& error) {
         LoggerService::e("Error rescanning silent " + system.realName + ": " + errorText(error));
         summary.error = errorText(error);

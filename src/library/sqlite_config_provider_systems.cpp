@@ -67,9 +67,9 @@ void SqliteConfigProvider::refreshDetectedSystems(RomCounts counts) {
     notifyListeners();
 }
 
-void SqliteConfigProvider::readDetectedSystems() {
+void SqliteConfigProvider::readDetectedSystems(const std::function<QList<SystemModel>()>& read) {
     try {
-        setDetectedSystems(SystemRepository::getDetectedSystems());
+        setDetectedSystems(read ? read() : SystemRepository::getDetectedSystems());
         sortDetectedSystems();
     } catch (const std::exception& error) {
         LoggerService::e("Error updating systems from DB: " + errorText(error));

@@ -1,6 +1,9 @@
 #include "base/error.h"
 #include "base/worker.h"
 #include "support/test_support.h"
+#include <QThreadPool>
+
+#include <mutex>
 
 namespace lb::test {
 namespace {
@@ -38,6 +41,32 @@ TEST(Clock, TimersAlsoRunInRealTime) {
 TEST(Worker, HandsBackTheResultOrTheOriginalException) {
     EXPECT_NE(await(onWorker([] { return QThread::currentThread(); })), QThread::currentThread());
     EXPECT_THROW(await(onWorker([] { throw Error("no"); })), Error);
+}
+
+TEST(Worker, ReleasesAValueOnAWorker) {
+    std::mutex mutex;
+    QList<QThread*> destroyedOn;
+    struct Noted {
+        Noted(std::mutex& mutex, QList<QThread*>& threads) : mutex(&mutex), threads(&threads) {}
+        Noted(const Noted&) = default;
+        Noted(Noted&& other) noexcept
+            : mutex(std::exchange(other.mutex, nullptr)), threads(std::exchange(other.threads, nullptr)) {}
+        ~Noted() {
+            if (!threads)
+                return;
+            const std::scoped_lock lock(*mutex);
+            threads->append(QThread::currentThread());
+        }
+        std::mutex* mutex;
+        QList<QThread*>* threads;
+    };
+
+    releaseOnWorker(Noted(mutex, destroyedOn));
+    QThreadPool::globalInstance()->waitForDone();
+    const std::scoped_lock lock(mutex);
+    ASSERT_FALSE(destroyedOn.isEmpty());
+    for (QThread* thread : destroyedOn)
+        EXPECT_NE(thread, QThread::currentThread());
 }
 
 } // namespace

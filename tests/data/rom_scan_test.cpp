@@ -1,5 +1,6 @@
 #include "data/rom_scan.h"
 
+#include "data/checkpoint.h"
 #include "data/config_service.h"
 #include "data/game_lists.h"
 #include "data/system_catalogue.h"
@@ -77,6 +78,18 @@ TEST_F(RomScan, ARescanKeepsWhatTheUserBuiltUpAndDropsFilesThatAreGone) {
     writeRom("snes/other.sfc");
     QDir(roms("nes")).removeRecursively();
     EXPECT_EQ(scan("nes"), (ScanSummary{0, 2}));
+}
+
+TEST_F(RomScan, AScanThatIsNotAskedForItsCountsWritesAndRemovesAllTheSame) {
+    addGame("nes", "kept.nes", {{"is_favorite", 1}});
+    QFile::remove(addGame("nes", "gone.nes"));
+    writeRom("nes/new.nes");
+
+    ScanRequest request = requestFor("nes", {roms()});
+    request.countsGames = false;
+    EXPECT_EQ(run(request), ScanSummary());
+    EXPECT_THAT(stored(), ElementsAre("kept.nes", "new.nes"));
+    EXPECT_EQ(count("user_roms WHERE is_favorite = 1"), 1);
 }
 
 TEST_F(RomScan, GamesOnADetachedDriveKeepTheirRows) {
@@ -299,6 +312,8 @@ void scanUntilKilled() {
     for (const QDeadlineTimer giveUp(60s); !giveUp.hasExpired();) {
         request.ignoreHiddenFiles = !request.ignoreHiddenFiles;
         run(request);
+        // As while a large system is written: the journal is folded on a worker while the writes go on.
+        QCoro::Task<> fold = SqliteService::checkpointOnWorker();
     }
 }
 

@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace lb::test {
 namespace {
@@ -257,6 +259,44 @@ TEST_F(ConfigProvider, TheListFollowsTheGamesAndKeepsHiddenSystemsHidden) {
     restart();
     EXPECT_THAT(detected(), ElementsAre("music", "gba"));
     EXPECT_THAT(provider->hiddenSystems(), ElementsAre("gba"));
+}
+
+// The scan's end takes the detected systems from the catalogue that it read for the store; each field, the
+// counts and the order must be what a reading of the database gives.
+TEST_F(ConfigProvider, AScanEndsWithTheDetectedSystemsAsTheDatabaseReadsThem) {
+    const auto expectAsRead = [&](const char* step) {
+        const auto records = [&] {
+            QStringList lines;
+            for (const SystemModel& system : provider->detectedSystems())
+                lines.append(QJsonDocument(QJsonObject::fromVariantMap(system.toJson())).toJson() +
+                             QString::number(system.imageVersion));
+            return lines;
+        };
+        const QStringList scanned = records();
+        provider->refreshDetectedSystems();
+        EXPECT_EQ(scanned, records()) << step;
+        EXPECT_GE(scanned.size(), 2) << step;
+    };
+    SqliteService::toggleRomFavorite(addGame("music", "song.mp3"));
+    writeRom("gb/readme");
+    writeRom("gba/readme");
+    SqliteService::setSystemRecursiveScan("gba", false);
+    writeRom("nes/a.nes");
+    writeRom("Nintendo Entertainment System/b.nes");
+    writeRom("snes/c.sfc");
+    await(provider->addRomFolder(roms()));
+    expectAsRead("the first scan, with a favourite only in music");
+
+    provider->toggleSystemHidden("gba");
+    provider->updateSystemSortBy("manufacturer");
+    SqliteService::toggleRomFavorite(roms("snes/c.sfc"));
+    await(provider->scanSystems());
+    expectAsRead("a favourite, a hidden system and another order");
+
+    QDir(roms("nes")).removeRecursively();
+    QDir(roms("snes")).removeRecursively();
+    await(provider->scanSystems());
+    expectAsRead("folders gone, with their favourite");
 }
 
 TEST_F(ConfigProvider, ARefreshAfterAFavouriteFollowsItAndKeepsTheCounts) {
