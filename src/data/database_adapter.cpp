@@ -159,6 +159,15 @@ void DatabaseAdapter::runInTransaction(const std::function<void()>& body) {
     }
 }
 
+void DatabaseAdapter::emptyJournal() {
+    sqlite3* db = connection.get();
+    sqlite3_busy_timeout(db, 0);
+    const int result = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (result != SQLITE_OK && result != SQLITE_BUSY)
+        throw SqliteError(db);
+}
+
 bool DatabaseAdapter::isInTransaction() const {
     return !sqlite3_get_autocommit(connection.get());
 }

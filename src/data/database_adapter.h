@@ -102,6 +102,10 @@ public:
     /// Keeps the closing of this connection from folding the journal into the main file.
     void leaveUntouchedOnClose();
 
+    /// Folds what is left of the journal into the main file and cuts the journal to nothing. Gives up at
+    /// once, leaving it as it is, while another connection reads or writes what it holds.
+    void emptyJournal();
+
 private:
     DatabaseAdapter(const QString& path, int flags);
 

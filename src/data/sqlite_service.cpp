@@ -94,6 +94,10 @@ DatabaseAdapter& getDatabase() {
     return *database;
 }
 
+DatabaseAdapter* openDatabase() {
+    return database ? &*database : nullptr;
+}
+
 void closeDatabase() {
     database.reset();
     forgetCatalogueCache();

@@ -10,6 +10,9 @@ namespace lb::SqliteService {
 /// it; when that throws, the next call tries again. Ask anew after a wait: it may have been closed.
 [[nodiscard]] DatabaseAdapter& getDatabase();
 
+/// The database if it is open; never opens it.
+[[nodiscard]] DatabaseAdapter* openDatabase();
+
 /// Closes the database if it is open, and forgets what was cached from it.
 void closeDatabase();
 

@@ -212,16 +212,19 @@ SqliteConfigProvider::scanRoms(RomFolders folders,
         ++scan.scannedSystems;
         reportScan(scan.status, kSystemsShare * scan.scannedSystems / scan.totalSystems);
 
-        QCoro::Task<> checkpoint = SqliteService::checkpointOnWorker();
-        if (scan.scannedSystems < scan.totalSystems) {
-            // The next system's files are listed while the screen has its pause.
-            if (index + 1 < systems.size() && hasRomFolders())
-                nextPlanning =
-                    SqliteDatabaseService::planSystemScan(scanRequest(systems[index + 1], folders));
-            QCoro::Task<> pause = Clock::delay(kPauseBetweenSystems);
-            emit pauseBegan();
-            co_await pause;
+        if (scan.scannedSystems == scan.totalSystems) {
+            // Only a system's first commit needs the fold of the one before it, so that the journal begins
+            // again: the systems list is stored and shown while the last one's goes on.
+            SqliteService::checkpointOnWorkerThenEmptyJournal();
+            break;
         }
+        QCoro::Task<> checkpoint = SqliteService::checkpointOnWorker();
+        // The next system's files are listed while the screen has its pause.
+        if (index + 1 < systems.size() && hasRomFolders())
+            nextPlanning = SqliteDatabaseService::planSystemScan(scanRequest(systems[index + 1], folders));
+        QCoro::Task<> pause = Clock::delay(kPauseBetweenSystems);
+        emit pauseBegan();
+        co_await pause;
         co_await checkpoint;
         if (stop.stop_requested())
             co_return;

@@ -11,9 +11,11 @@
 #include "platform/preferences.h"
 #include "support/test_library.h"
 #include "support/test_support.h"
+#include "support/waiting.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -239,6 +241,23 @@ TEST_F(ConfigProvider, APauseBeginsWithTheLastSystemStoredAndLastsItsWholeLength
         EXPECT_EQ(resumptions[index].entries, pauses[index].entries);
     }
     EXPECT_EQ(count("user_roms"), 3);
+}
+
+// The scan's end does not wait for the last system's fold; the journal is emptied after it all the same, so
+// that a start after a crash has none to read back.
+TEST_F(ConfigProvider, AScanLeavesTheJournalEmptyOnceItsLastFoldIsDone) {
+    for (const char* rom : {"nes/a.nes", "nes/b.nes", "snes/c.sfc"})
+        writeRom(rom);
+    await(provider->addRomFolder(roms()));
+    const QFileInfo journal(SqliteService::getDatabase().path() + "-wal");
+    EXPECT_TRUE(advanceUntil([&] { return QFileInfo(journal.filePath()).size() == 0; }));
+
+    QFile::remove(roms("nes/b.nes"));
+    await(provider->scanSystems());
+    EXPECT_TRUE(advanceUntil([&] { return QFileInfo(journal.filePath()).size() == 0; }));
+    restart();
+    EXPECT_THAT(detected(), ElementsAre("all", "nes", "snes"));
+    EXPECT_EQ(count("user_roms"), 2);
 }
 
 TEST_F(ConfigProvider, TheListFollowsTheGamesAndKeepsHiddenSystemsHidden) {
