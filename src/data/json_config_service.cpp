@@ -266,15 +266,17 @@ std::shared_ptr<void> readSystemsAhead() {
         readingAhead = std::move(begun);
     }
     // The reading goes by the assets and the user-data folder, which may be others after its owner.
-    return std::shared_ptr<void>(nullptr, [](void*) {
-        if (const std::unique_ptr<BegunOnWorker<ReadingAhead>> untaken = takeReadingAhead()) {
-            try {
-                (void)untaken->take();
-            } catch (const std::exception&) {
-                // Nobody asked for it.
-            }
+    return std::shared_ptr<void>(nullptr, [](void*) { forgetReadingAhead(); });
+}
+
+void forgetReadingAhead() {
+    if (const std::unique_ptr<BegunOnWorker<ReadingAhead>> untaken = takeReadingAhead()) {
+        try {
+            (void)untaken->take();
+        } catch (const std::exception&) {
+            // Nobody asked for it.
         }
-    });
+    }
 }
 
 SystemDefinitions loadSystems() {

@@ -29,6 +29,10 @@ namespace JsonConfigService {
 /// taken is waited for and dropped when the returned object goes.
 [[nodiscard]] std::shared_ptr<void> readSystemsAhead();
 
+/// For a change to the files after `readSystemsAhead`: waits for that reading to end and drops it, so that
+/// the next `loadSystems` reads them as they are.
+void forgetReadingAhead();
+
 /// The contents of one file, such as "nes.json", from the same copy that `loadSystems` goes by.
 [[nodiscard]] std::optional<QJsonObject> loadDocument(const QString& fileName);
 

@@ -79,6 +79,8 @@ QString readBundledManifestVersion() {
 }
 
 void clearSystemsCache() {
+    // The start read the files while its window was made; its catalogue must not come from those removed.
+    JsonConfigService::forgetReadingAhead();
     try {
         QDir cache(ConfigService::getSystemsCacheDir());
         for (const QString& name : cache.entryList(QDir::Files | QDir::Hidden))

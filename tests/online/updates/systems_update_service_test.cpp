@@ -3,6 +3,7 @@
 #include "base/app_info.h"
 #include "base/files.h"
 #include "data/json_config_service.h"
+#include "data/system_catalogue.h"
 #include "data/user_config.h"
 #include "platform/assets.h"
 #include "platform/build_settings.h"
@@ -12,6 +13,8 @@
 #include "support/update_server.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QThreadPool>
 
 namespace lb::test {
 namespace {
@@ -55,6 +58,25 @@ TEST_F(SystemsUpdate, AStartDiscardsOnlyDownloadsThatTheShippedCatalogueHasOvert
         EXPECT_EQ(!cachedNames().isEmpty(), kept) << before;
     }
     EXPECT_EQ(library.log().count("app updated  → " + AppInfo::version()), 1);
+}
+
+TEST_F(SystemsUpdate, TheCatalogueOfAStartIsSyncedWithoutTheDownloadsThatItDiscarded) {
+    // As a start: the files are read while the window is made, then the database opens and the downloads
+    // that the shipped catalogue has overtaken are discarded, then the catalogue is synced.
+    const auto startAfter = [this](const QString& storedVersion) {
+        library.downloadDefinition("nes.json", UpdateServer::definition("nes", "Downloaded"));
+        SqliteService::updateSystemsVersion(storedVersion);
+        const std::shared_ptr<void> ahead = JsonConfigService::readSystemsAhead();
+        QThreadPool::globalInstance()->waitForDone();
+        SystemsUpdateService::initialize();
+        SqliteService::loadAndSyncSystems();
+        return SqliteService::getSystemByFolderName("nes").realName;
+    };
+    const QString shipped = JsonConfigService::loadDocument("nes.json")->value("system")["name"].toString();
+    const QString bundled =
+        QJsonDocument::fromJson(Assets::read("manifest.json"))["latest_version"].toString();
+    EXPECT_EQ(startAfter("0.1"), shipped);
+    EXPECT_EQ(startAfter(bundled), "Downloaded");
 }
 
 TEST_F(SystemsUpdate, OffersOnlyANewerCatalogueThatThisVersionMayTake) {
