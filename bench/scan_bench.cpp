@@ -2,6 +2,7 @@
 #include "bench/support/measuring.h"
 #include "library/sqlite_config_provider.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 namespace lb::bench {
@@ -14,9 +15,23 @@ void runFind(const QString& folder) {
     ASSERT_TRUE(find.waitForFinished());
 }
 
+/// Until every row is in the main file, as the yardstick's are: the scan ends while a worker still folds the
+/// journal of its last system, and a fold already under way leaves this one busy.
+void foldEverything(DatabaseAdapter& db) {
+    for (;;) {
+        const Row result = db.queryRow("PRAGMA wal_checkpoint(PASSIVE)").value_or(Row());
+        if (result.value("busy").toInt() == 0 && result.value("log") == result.value("checkpointed"))
+            return;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+}
+
 /// A full scan, less its deliberate pauses.
 double scanTime(SqliteConfigProvider& provider) {
-    const double total = millisecondsOf([&] { QCoro::waitFor(provider.scanSystems()); });
+    const double total = millisecondsOf([&] {
+        QCoro::waitFor(provider.scanSystems());
+        foldEverything(SqliteService::getDatabase());
+    });
     EXPECT_EQ(LargeLibrary::count("user_roms"), LargeLibrary::kGames);
     const Milliseconds pauses =
         SqliteConfigProvider::kPauseBetweenSystems * (provider.totalSystemsToScan() - 1);
