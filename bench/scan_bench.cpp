@@ -57,7 +57,7 @@ TEST(Scan, FiftyThousandFiles) {
         firstScan.push_back(scanTime(provider));
         rescan.push_back(scanTime(provider));
     }
-    report("first scan / find and one transaction of inserts", median(firstScan), median(yardstick), 2);
+    report("first scan / find and one transaction of inserts", median(firstScan), median(yardstick), 1.2);
     report("rescan / first scan", median(rescan), median(firstScan), 1);
 }
 
