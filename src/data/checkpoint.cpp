@@ -6,24 +6,42 @@
 #include "data/sqlite_service.h"
 
 namespace lb {
+namespace {
 
-QCoro::Task<> SqliteService::checkpointOnWorker() {
+/// Whether the fold left nothing of the journal behind: a reader still on an older state keeps the frames
+/// after it.
+QCoro::Task<bool> foldOnWorker() {
     try {
-        const auto db = std::make_shared<DatabaseAdapter>(DatabaseAdapter::open(getDatabase().path()));
+        const auto db =
+            std::make_shared<DatabaseAdapter>(DatabaseAdapter::open(SqliteService::getDatabase().path()));
         // Should it outlive the main connection, the files may be in the middle of being moved.
         db->leaveUntouchedOnClose();
-        const auto job = [db] { db->execute("PRAGMA wal_checkpoint(PASSIVE)"); };
-        co_await onWorker(job);
+        const auto job = [db] {
+            const Row result = db->queryRow("PRAGMA wal_checkpoint(PASSIVE)").value_or(Row());
+            return result.value("busy").toInt() == 0 && result.value("log") == result.value("checkpointed");
+        };
+        co_return co_await onWorker(job);
     } catch (const std::exception& error) {
         LoggerService::w("WAL checkpoint failed: " + errorText(error));
+        co_return false;
     }
+}
+
+} // namespace
+
+QCoro::Task<> SqliteService::checkpointOnWorker() {
+    co_await foldOnWorker();
 }
 
 QCoro::Task<> SqliteService::checkpointOnWorkerThenEmptyJournal() {
     const DatabaseAdapter* folded = openDatabase();
     const QString path = folded ? folded->path() : QString();
-    co_await checkpointOnWorker();
+    co_await foldOnWorker();
     co_await Clock::delay(300ms);
+    // What was written meanwhile is folded on a worker too: cutting the journal on this thread then only
+    // folds what this thread wrote since, however large the library.
+    if (!co_await foldOnWorker())
+        co_return;
     try {
         // Unless it was closed meanwhile, or opened elsewhere.
         if (DatabaseAdapter* db = openDatabase(); db && db->path() == path && !db->isInTransaction())

@@ -9,7 +9,8 @@ namespace lb::SqliteService {
 QCoro::Task<> checkpointOnWorker();
 
 /// The same for a fold that nothing waits for, after the last write of a while; once it is done and the
-/// screens have had their frames, the journal is cut to nothing on this thread. Otherwise the journal would
+/// screens have had their frames, what was written since is folded too, and if nothing is left the journal is
+/// cut to nothing on this thread. Otherwise the journal would
 /// stay as long as the fold left it until the next write, and a start after a crash would read all of it
 /// back, and fold it in its first commit on the UI thread.
 QCoro::Task<> checkpointOnWorkerThenEmptyJournal();
