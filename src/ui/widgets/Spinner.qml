@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Lanternbay
 
 // The turning arc that stands for a wait of unknown length. It rests while hidden.
@@ -14,36 +13,18 @@ Item {
     height: size * Theme.u
     width: height
 
-    // The arc is drawn once into a texture, and only the texture turns: redrawing a multisampled
-    // shape at every frame costs a core on a software renderer. The thread that draws turns it, so that
-    // the UI thread has no part in those frames.
+    // The arc is painted once into a texture, and only the texture turns: redrawing it at every frame
+    // costs a core on a software renderer. The thread that draws turns it, so that the UI thread has no
+    // part in those frames.
     TurningItem {
         anchors.fill: parent
         period: 1000
         running: spinner.visible && Scene.windowShown
 
-        Shape {
+        SpinnerArc {
             anchors.fill: parent
-            layer.enabled: spinner.visible
-            layer.samples: 4
-            layer.smooth: true
-
-            ShapePath {
-                id: arc
-
-                capStyle: ShapePath.RoundCap
-                fillColor: "transparent"
-                strokeColor: spinner.color
-                strokeWidth: spinner.thickness * Theme.u
-
-                PathAngleArc {
-                    centerX: spinner.width / 2
-                    centerY: spinner.height / 2
-                    radiusX: (spinner.width - arc.strokeWidth) / 2 - 1
-                    radiusY: radiusX
-                    sweepAngle: 270
-                }
-            }
+            color: spinner.color
+            thickness: spinner.thickness * Theme.u
         }
     }
 }
