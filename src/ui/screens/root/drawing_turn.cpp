@@ -15,6 +15,10 @@ bool scanIsUnderWay() {
 
 } // namespace
 
+bool DrawingTurn::waitsForAPause() const {
+    return scanIsUnderWay();
+}
+
 void DrawingTurn::request() {
     if (waiting)
         return;
