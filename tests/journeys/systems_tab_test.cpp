@@ -21,8 +21,6 @@
 #include <QQuickWindow>
 #include <QTest>
 
-#include <array>
-
 namespace lb::test {
 namespace {
 
@@ -314,45 +312,38 @@ TEST_F(SystemsTab, AFailedScanShowsItsErrorAndCanBeTriedAgain) {
     EXPECT_TRUE(journey.showsText(translate("scanning_systems_roms")));
 }
 
-// The software renderer compiles its own programs for drawing one texture from another afresh in every
-// start: while the scan runs, the rehearsal has a multisampled picture resolved, then a picture's smaller
-// level made, then its effects drawn, each in frames of its own and in that order.
-TEST_F(SystemsTab, TheRehearsalResolvesAPictureThenMakesASmallerLevelThenItsEffectsInFramesOfTheirOwn) {
+// The software renderer compiles the programs that make a picture's smaller levels afresh in every start:
+// the rehearsal has the first of them made before its effects, never in the same frame.
+TEST_F(SystemsTab, TheRehearsalMakesAPicturesSmallerLevelAndThenItsEffectsInFramesOfTheirOwn) {
     scanLibrary();
     SqliteService::saveUserConfig({{"scan_on_startup", 1}});
     const FrozenClock frozen;
     QQuickItem* rehearsal = startWithTheScan();
     ASSERT_NE(rehearsal, nullptr);
-    const std::array parts{"rehearsedResolve", "rehearsedLevels", "rehearsedEffects"};
     const auto shows = [&](const char* part) {
         const auto* repeater = rehearsal->findChild<QQuickItem*>(part);
         return repeater && repeater->property("count").toInt() > 0;
     };
 
-    // Which of the three each frame has, looked at as it is handed over to be drawn.
-    QList<std::array<bool, 3>> frames;
+    // What each frame has of the two, looked at as it is handed over to be drawn.
+    QList<std::pair<bool, bool>> frames;
     const QObject watching;
     QObject::connect(&journey.window(), &QQuickWindow::afterAnimating, &watching, [&] {
-        frames.append({shows(parts[0]), shows(parts[1]), shows(parts[2])});
+        frames.append({shows("rehearsedLevels"), shows("rehearsedEffects")});
     });
     journey.waitFor([&] { return rehearsal->property("steps").toList().isEmpty(); });
     ASSERT_TRUE(advanceUntil([&] { return journey.screen<MySystems>() != nullptr; }));
     ASSERT_TRUE(advanceUntil([&] {
-        return !shows(parts[2]) && std::ranges::any_of(frames, [](const auto& frame) { return frame[2]; });
+        return !shows("rehearsedEffects") && std::ranges::any_of(frames, &std::pair<bool, bool>::second);
     }));
 
-    std::array<qsizetype, 3> firstFrameOf{};
-    for (std::size_t part = 0; part < parts.size(); ++part) {
-        const auto found = std::ranges::find_if(frames, [&](const auto& frame) { return frame[part]; });
-        ASSERT_NE(found, frames.end()) << parts[part];
-        firstFrameOf[part] = found - frames.begin();
-    }
-    EXPECT_LT(firstFrameOf[0], firstFrameOf[1]);
-    EXPECT_LT(firstFrameOf[1], firstFrameOf[2]);
-    EXPECT_TRUE(
-        std::ranges::none_of(frames, [](const auto& frame) { return frame[0] + frame[1] + frame[2] > 1; }));
-    EXPECT_FALSE(shows(parts[0]));
-    EXPECT_FALSE(shows(parts[1]));
+    const auto levels = std::ranges::find_if(frames, [](const auto& frame) { return frame.first; });
+    const auto effects = std::ranges::find_if(frames, [](const auto& frame) { return frame.second; });
+    ASSERT_NE(levels, frames.end());
+    ASSERT_NE(effects, frames.end());
+    EXPECT_LT(levels, effects);
+    EXPECT_TRUE(std::ranges::none_of(frames, [](const auto& frame) { return frame.first && frame.second; }));
+    EXPECT_FALSE(shows("rehearsedLevels"));
 }
 
 TEST_F(SystemsTab, TheGridAfterTheStartsScanHasItsLogosOrNamesAndItsGlyphsInItsFirstFrame) {

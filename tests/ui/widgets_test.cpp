@@ -15,10 +15,8 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtMath>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace lb::test {
@@ -321,46 +319,6 @@ TEST_F(WidgetsTest, AProgressBarGlidesToItsValueWithoutTheUiThreadAndThenRests) 
     EXPECT_LT(shade(190), 20);
     EXPECT_GT(shade(210), 235);
     EXPECT_EQ(journey.framesWithin(300ms).swapped, 0);
-}
-
-TEST_F(WidgetsTest, TheSpinnersArcRunsThreeQuartersClockwiseFromTheRightWithSmoothedEdges) {
-    const std::unique_ptr<QQuickItem> field = laidOver(R"(
-        import QtQuick
-        import Lanternbay
-        Rectangle {
-            color: "white"
-            width: 90
-            height: 90
-            SpinnerArc { anchors.fill: parent; color: "black"; thickness: 10 }
-        }
-    )");
-    // The middle of the stroke, a pixel inside the edge; angles clockwise from the right, as on the screen.
-    const auto shadeAt = [&](const QImage& picture, qreal degrees, qreal radius = 39) {
-        const qreal radians = qDegreesToRadians(degrees);
-        const QPointF point(45 + radius * std::cos(radians), 45 + radius * std::sin(radians));
-        return picture.pixelColor(field->mapToScene(point).toPoint()).lightness();
-    };
-    QImage picture;
-    journey.waitFor([&] {
-        picture = journey.window().grabWindow();
-        return shadeAt(picture, 90) < 20;
-    });
-
-    const struct {
-        qreal degrees;
-        bool inked;
-    } cases[] = {{10, true}, {90, true}, {180, true}, {260, true}, {290, false}, {315, false}, {340, false}};
-    for (const auto& [degrees, inked] : cases)
-        EXPECT_EQ(shadeAt(picture, degrees) < 20, inked) << degrees;
-    EXPECT_GT(shadeAt(picture, 135, 0), 235);
-
-    // Across the stroke on a diagonal, where no edge can fall on a pixel's border.
-    int between = 0;
-    for (qreal radius = 28; radius <= 46; radius += 0.5) {
-        const int shade = shadeAt(picture, 135, radius);
-        between += shade > 20 && shade < 235;
-    }
-    EXPECT_GE(between, 2);
 }
 
 TEST_F(WidgetsTest, AShadowFallsRoundItsBoxAndLeavesWhatIsUnderTheBox) {

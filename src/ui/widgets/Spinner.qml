@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Lanternbay
 
 // The turning arc that stands for a wait of unknown length. It rests while hidden.
@@ -13,18 +14,36 @@ Item {
     height: size * Theme.u
     width: height
 
-    // The arc is painted once into a texture, and only the texture turns: redrawing it at every frame
-    // costs a core on a software renderer. The thread that draws turns it, so that the UI thread has no
-    // part in those frames.
+    // The arc is drawn once into a texture, and only the texture turns: redrawing a multisampled
+    // shape at every frame costs a core on a software renderer. The thread that draws turns it, so that
+    // the UI thread has no part in those frames.
     TurningItem {
         anchors.fill: parent
         period: 1000
         running: spinner.visible && Scene.windowShown
 
-        SpinnerArc {
+        Shape {
             anchors.fill: parent
-            color: spinner.color
-            thickness: spinner.thickness * Theme.u
+            layer.enabled: spinner.visible
+            layer.samples: 4
+            layer.smooth: true
+
+            ShapePath {
+                id: arc
+
+                capStyle: ShapePath.RoundCap
+                fillColor: "transparent"
+                strokeColor: spinner.color
+                strokeWidth: spinner.thickness * Theme.u
+
+                PathAngleArc {
+                    centerX: spinner.width / 2
+                    centerY: spinner.height / 2
+                    radiusX: (spinner.width - arc.strokeWidth) / 2 - 1
+                    radiusY: radiusX
+                    sweepAngle: 270
+                }
+            }
         }
     }
 }

@@ -32,7 +32,7 @@ Item {
         views.forEach(name => steps.push(() => loadedViews.push(Qt.createComponent(name + ".qml"))));
         fonts.forEach(font => steps.push(() => addSample(Theme.textFont, font[0] * Theme.textUnit, font[1], letters)));
         iconSizes.forEach(size => steps.push(() => addSample(Theme.iconFont, size * Theme.u, Font.Normal, icons.map(name => Theme.glyph(name)).join(""))));
-        steps.push(() => (resolveTurn.waitsForAPause() ? resolveTurn : mipmapsTurn).request());
+        steps.push(() => mipmapsTurn.request());
     }
 
     Timer {
@@ -69,62 +69,6 @@ Item {
                 font.family: sample.family
                 font.pixelSize: sample.pixelSize
                 font.weight: sample.weight
-            }
-        }
-    }
-
-    // The glyphs of the systems tab's footer: decoded at its size in the first of the turns below, they are in
-    // the cache when the tab's browser follows a scan, and come in its first frame. The effects come in a
-    // later turn, which may be after the scan.
-    component FooterGlyphs: Item {
-        TintedImage {
-            source: Theme.image("gamepad/Xbox_A_button.png")
-        }
-        TintedImage {
-            source: Theme.image("gamepad/Xbox_Menu_button.png")
-        }
-    }
-
-    // The software renderer makes programs of its own for drawing one texture from another, which its cache
-    // of shaders does not keep, and shares some of them between resolving a multisampled picture and making
-    // a texture's smaller levels. While a scan runs, nothing else draws a multisampled picture, so those
-    // shared programs would come with the levels' frame and make it the scan's longest; a multisampled
-    // layer of a few pixels has them made in a pause of their own first. Without a scan every turn comes
-    // at once and no frame waits for them, so this one is left out.
-    DrawingTurn {
-        id: resolveTurn
-
-        onGranted: resolves.model = 1
-    }
-    Repeater {
-        id: resolves
-
-        model: 0
-        objectName: "rehearsedResolve"
-
-        Item {
-            clip: true
-            height: 32
-            width: 32
-
-            Rectangle {
-                color: Theme.page
-                height: 3
-                layer.enabled: true
-                layer.samples: 4
-                width: 3
-            }
-            FooterGlyphs {
-            }
-            FrameAnimation {
-                running: true
-
-                onTriggered: {
-                    if (currentFrame < 3)
-                        return;
-                    mipmapsTurn.request();
-                    resolves.model = 0;
-                }
             }
         }
     }
@@ -166,7 +110,14 @@ Item {
                 visible: false
                 width: 3
             }
-            FooterGlyphs {
+            // The glyphs of the systems tab's footer: decoded at its size here, they are in the cache when the
+            // tab's browser follows a scan, and come in its first frame. The effects below come a turn later,
+            // which may be after the scan.
+            TintedImage {
+                source: Theme.image("gamepad/Xbox_A_button.png")
+            }
+            TintedImage {
+                source: Theme.image("gamepad/Xbox_Menu_button.png")
             }
             FrameAnimation {
                 running: true
@@ -224,7 +175,7 @@ Item {
     Rectangle {
         color: Theme.page
         height: 32
-        visible: effects.count > 0 || mipmaps.count > 0 || resolves.count > 0
+        visible: effects.count > 0 || mipmaps.count > 0
         width: 32
         z: 1
     }

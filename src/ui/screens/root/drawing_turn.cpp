@@ -15,10 +15,6 @@ bool scanIsUnderWay() {
 
 } // namespace
 
-bool DrawingTurn::waitsForAPause() const {
-    return scanIsUnderWay();
-}
-
 void DrawingTurn::request() {
     if (waiting)
         return;

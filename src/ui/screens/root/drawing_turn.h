@@ -17,8 +17,6 @@ class DrawingTurn : public QObject {
 public:
     /// `granted` follows once, perhaps at once. A second request before it is the same request.
     Q_INVOKABLE void request();
-    /// Whether a request now would wait for a pause, rather than be granted at once.
-    [[nodiscard]] Q_INVOKABLE bool waitsForAPause() const;
 
 signals:
     void granted();
