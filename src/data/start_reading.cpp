@@ -29,15 +29,19 @@ struct Files {
     bool operator==(const Files&) const = default;
 };
 
+std::string nameOf(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
 Files filesOf(const QString& path) {
-    const std::string file = QFile::encodeName(path).toStdString();
+    const std::string file = nameOf(path);
     return {fileIdentity(file), fileIdentity(file + "-wal"), fileIdentity(file + "-shm")};
 }
 
 struct Ahead {
     QString path;
-    /// Looked at before the connection opened them, so that a file put in their place at any moment
-    /// after is told apart.
+    /// The main file as it was before the connection opened it, and the other two as they were once it
+    /// had them open, which it may have made itself: any of them put in its place later is told apart.
     Files files;
     /// Kept open: its count of the database's changes moves with every commit that another connection
     /// makes after the reading, the writing one's included.
@@ -64,13 +68,16 @@ Ahead readAhead() {
     Ahead ahead;
     try {
         ahead.path = QDir(ConfigService::getUserDataPath()).filePath(DatabaseFiles::kName);
-        ahead.files = filesOf(ahead.path);
-        // A database yet to be made, or one last closed outside its journal mode, as by an older release.
-        if (!ahead.files.main || !ahead.files.journal || !ahead.files.index)
-            throw Error("the database and its journal are not all there");
+        ahead.files.main = fileIdentity(nameOf(ahead.path));
+        // Never made here: opening for reading leaves a missing database missing.
         DatabaseAdapter& db = ahead.connection.emplace(DatabaseAdapter::openReadOnly(ahead.path));
         db.transaction([&] {
             const int version = db.queryValue("PRAGMA user_version").toInt();
+            const Files opened = filesOf(ahead.path);
+            ahead.files.journal = opened.journal;
+            ahead.files.index = opened.index;
+            if (!ahead.files.main || opened.main != ahead.files.main)
+                throw Error("the database has been replaced while it was opened");
             if (version != Schema::kVersion)
                 throw Error(QString("the database has version %1").arg(version));
             if (db.queryValue("PRAGMA journal_mode").toString() != "wal")
@@ -125,6 +132,10 @@ std::shared_ptr<void> begin() {
         if (const std::unique_ptr<BegunOnWorker<Ahead>> untaken = claim())
             (void)untaken->take();
     });
+}
+
+void forget() {
+    (void)claim();
 }
 
 std::optional<StartReading> take(const DatabaseAdapter& db) {

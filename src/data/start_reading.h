@@ -38,5 +38,9 @@ namespace StartReadingAhead {
 /// nothing committed to them since. Costs a few looks at those files, and never waits.
 [[nodiscard]] std::optional<StartReading> take(const DatabaseAdapter& db);
 
+/// For the journal moved aside by the opening, which a connection that had it open would never notice:
+/// drops the reading, so that the start reads for itself.
+void forget();
+
 } // namespace StartReadingAhead
 } // namespace lb
