@@ -78,6 +78,8 @@ Ahead readAhead() {
             ahead.files.index = opened.index;
             if (!ahead.files.main || opened.main != ahead.files.main)
                 throw Error("the database has been replaced while it was opened");
+            if (!opened.journal || !opened.index)
+                throw Error("the database has no journal beside it");
             if (version != Schema::kVersion)
                 throw Error(QString("the database has version %1").arg(version));
             if (db.queryValue("PRAGMA journal_mode").toString() != "wal")
