@@ -451,10 +451,10 @@ QSGNode* RingField::nodesAt(QPointF pixelOrigin, qreal devicePixelRatio) const {
         node->set(laid, colourAt);
         root->appendChildNode(node);
     };
-    // The hole reaches a pixel into the largest circle, which is drawn over it, so that no crack opens
-    // between the two.
+    // The hole is the largest circle's own shape, so that the pieces beside the ground's rectangles lie
+    // on that circle's edge.
     const std::vector<Corner> hole =
-        circles.empty() ? std::vector<Corner>() : insideOf(centre, circles.front() - 1);
+        circles.empty() ? std::vector<Corner>() : insideOf(centre, circles.front());
     add(ground(size(), cuts, hole, grid), true,
         [&](const Corner& corner, qreal middle) { return fieldAt(corner.at.y(), middle, 0); });
     for (qsizetype circle = 0; circle < circles.size(); ++circle) {
