@@ -10,19 +10,14 @@
 #include "ui/widgets/file_picker.h"
 #include "ui/widgets/picture.h"
 #include "ui/widgets/responsive.h"
-#include "ui/widgets/ring_field.h"
 
 #include <QBuffer>
 #include <QQmlComponent>
 #include <QQuickWindow>
-#include <QSGGeometryNode>
-#include <QSGMaterial>
 #include <QTest>
 
 #include <algorithm>
 #include <memory>
-#include <ranges>
-#include <set>
 
 namespace lb::test {
 namespace {
@@ -650,81 +645,6 @@ TEST_F(WidgetsTest, OpaqueFieldsKeepTheirColoursAndStillBlendWhileTheyFade) {
             << "rings at " << test.opacity << ": " << seen.pixelColor(rings).name().toStdString();
         EXPECT_TRUE(near(seen.pixelColor(shown), test.picture))
             << "picture at " << test.opacity << ": " << seen.pixelColor(shown).name().toStdString();
-    }
-}
-
-TEST_F(WidgetsTest, AwayFromItsCirclesEdgesARingFieldIsRectanglesOnWholePixels) {
-    // A software renderer fills a tile of 64 by 64 pixels quickly only when everything on it is a
-    // rectangle on whole pixels: two triangles in a row of a draw that make one. The details card's field
-    // at two window sizes, where it lies on them.
-    struct Case {
-        QSizeF size;
-        QPointF origin;
-        qreal unit;
-    };
-    const Case cases[]{{{1542, 1080}, {378, 0}, 2.25}, {{1028, 720}, {252, 0}, 1.5}};
-    using Tile = std::pair<int, int>;
-    const auto tilesUnder = [](const std::array<QPointF, 3>& corners) {
-        const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&QPointF::x));
-        const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&QPointF::y));
-        std::set<Tile> tiles;
-        for (int column = static_cast<int>(left) / 64; column <= static_cast<int>(right - 1e-3) / 64;
-             ++column)
-            for (int row = static_cast<int>(top) / 64; row <= static_cast<int>(bottom - 1e-3) / 64; ++row)
-                tiles.emplace(column, row);
-        return tiles;
-    };
-    for (const Case& test : cases) {
-        RingField field;
-        field.setSize(test.size);
-        field.setProperty("topColor", QColor(0x40, 0x20, 0x30));
-        field.setProperty("bottomColor", QColor(0x10, 0x08, 0x0c));
-        field.setProperty("ringColor", QColor::fromRgbF(1, 1, 1, 0.035));
-        field.setProperty("centre", QPointF(test.size.width() / 2, test.size.height() * 0.43));
-        field.setProperty("radii", QVariant::fromValue(QList<qreal>{85 * test.unit, 150 * test.unit,
-                                                                    215 * test.unit, 280 * test.unit}));
-        field.setProperty("shadeHeight", 190 * test.unit);
-        field.setProperty("shade",
-                          QVariant::fromValue(QList<QColor>{Qt::transparent, QColor::fromRgbF(0, 0, 0, 0.55),
-                                                            QColor::fromRgbF(0, 0, 0, 0.75)}));
-        const std::unique_ptr<QSGNode> root(field.nodesAt(test.origin, 1));
-        ASSERT_TRUE(root);
-
-        std::set<Tile> edges, slanted, filled;
-        for (QSGNode* child = root->firstChild(); child; child = child->nextSibling()) {
-            const auto* node = static_cast<QSGGeometryNode*>(child);
-            const QSGGeometry& shape = *node->geometry();
-            const auto* vertices = shape.vertexDataAsColoredPoint2D();
-            const quint16* indices = shape.indexDataAsUShort();
-            const auto at = [&](int index) {
-                return QPointF(vertices[indices[index]].x, vertices[indices[index]].y) + test.origin;
-            };
-            const bool blended = node->material()->flags().testFlag(QSGMaterial::Blending);
-            ASSERT_EQ(shape.indexCount() % 6, 0);
-            for (int pair = 0; pair < shape.indexCount(); pair += 6) {
-                const std::array first{at(pair), at(pair + 1), at(pair + 2)};
-                const std::array second{at(pair + 3), at(pair + 4), at(pair + 5)};
-                const QRectF bounds = QRectF(first[0], first[2]).normalized();
-                const auto onPixels = [](qreal along) { return along == std::round(along); };
-                const bool rectangle = first[0] == second[0] && first[2] == second[1] &&
-                                       second[2] == QPointF(first[0].x(), first[2].y()) &&
-                                       first[1] == QPointF(first[2].x(), first[0].y()) &&
-                                       onPixels(bounds.left()) && onPixels(bounds.top()) &&
-                                       onPixels(bounds.right()) && onPixels(bounds.bottom());
-                for (const auto& triangle : {first, second}) {
-                    std::set<Tile>& into = blended ? edges : rectangle ? filled : slanted;
-                    into.merge(tilesUnder(triangle));
-                }
-            }
-        }
-        std::vector<Tile> offThePath;
-        std::ranges::set_difference(slanted, edges, std::back_inserter(offThePath));
-        EXPECT_TRUE(offThePath.empty()) << offThePath.size() << " tiles, the first at column "
-                                        << offThePath.front().first << ", row " << offThePath.front().second;
-        // The edges cross two in five of the tiles at 1920x1080, more at smaller sizes.
-        std::vector<Tile> quick;
-        std::ranges::set_difference(filled, edges, std::back_inserter(quick));
-        EXPECT_GT(quick.size(), filled.size() / 3);
     }
 }
 

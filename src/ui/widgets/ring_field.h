@@ -4,8 +4,6 @@
 #include <QList>
 #include <QQuickItem>
 
-class QSGNode;
-
 namespace lb {
 
 /// Translucent circles round one centre over a vertical gradient that spans the item, and a translucent
@@ -28,22 +26,14 @@ class RingField : public QQuickItem {
 public:
     explicit RingField(QQuickItem* parent = nullptr);
 
-    /// The field's layers as drawn with its top left at `pixelOrigin` on the window's pixels: the opaque
-    /// ones first, each an untextured geometry with a colour at each corner, then the circles' blended
-    /// soft edges. Null for an empty size.
-    [[nodiscard]] QSGNode* nodesAt(QPointF pixelOrigin, qreal devicePixelRatio) const;
-
 signals:
     void lookChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
-    [[nodiscard]] QPointF pixelOrigin() const;
-
     QColor topColor;
     QColor bottomColor;
     QColor ringColor;
@@ -51,8 +41,6 @@ private:
     QList<qreal> radii;
     qreal shadeHeight = 0;
     QList<QColor> shade;
-    QPointF builtAt;
-    QMetaObject::Connection moves;
 };
 
 } // namespace lb
