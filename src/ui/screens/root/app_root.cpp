@@ -79,6 +79,8 @@ AppRoot::AppRoot(QQuickWindow& window) : theme(ScreenInfo::instance().textScale(
     // In case the desktop did not grant the whole screen.
     connect(&window, &QQuickWindow::frameSwapped, this, followWindow, Qt::SingleShotConnection);
     navigator.setFirstFramePending(true);
+    // The swap, not the scene's hand-over: the first frame is the window's exposure, and Qt holds the UI
+    // thread until it is on the display, so a call handed on at the hand-over would run no sooner.
     connect(
         &window, &QQuickWindow::frameSwapped, &navigator, [this] { navigator.setFirstFramePending(false); },
         Qt::SingleShotConnection);
