@@ -1,4 +1,5 @@
 #include "data/detected_systems.h"
+#include "data/schema.h"
 #include "data/start_reading.h"
 #include "data/user_config.h"
 #include "library/sqlite_config_provider.h"
@@ -15,7 +16,8 @@ namespace {
 /// What a start's provider holds once it has read the library.
 struct Started {
     QList<Row> available;
-    Row settings;
+    /// Compared as records: an emulator's time of detection is the time of reading where none is stored.
+    ConfigModel settings;
     QStringList hidden;
     QList<Row> detected;
 
@@ -60,7 +62,7 @@ struct StartReading : testing::Test, TestLibrary {
         EXPECT_TRUE(provider.errorMessage().isEmpty()) << provider.errorMessage().toStdString();
         QStringList hidden = provider.hiddenSystems().values();
         hidden.sort();
-        Started started{rowsOf(provider.availableSystems()), provider.config().toJson(), hidden,
+        Started started{rowsOf(provider.availableSystems()), provider.config(), hidden,
                         rowsOf(provider.detectedSystems())};
         SqliteService::closeDatabase();
         return started;
@@ -119,6 +121,21 @@ TEST_F(StartReading, IsTakenOnlyWhereItIsWhatTheStartWouldReadAndGivesTheSameVal
         EXPECT_EQ(taken() - before, road.taken ? 1 : 0);
         EXPECT_TRUE(ahead == itself);
         EXPECT_FALSE(itself.detected.isEmpty());
+    }
+}
+
+TEST_F(StartReading, LeavesEveryOldDatabaseToItsUpgrade) {
+    for (const int version : {4, 47, 52, 92, 93}) {
+        SCOPED_TRACE(version);
+        installOldDatabase(version);
+        const int before = taken();
+        const Started ahead = start(true);
+        EXPECT_EQ(taken(), before);
+        // The first start after an upgrade reads what the second would not, so the same file again.
+        installOldDatabase(version);
+        EXPECT_TRUE(ahead == start(false));
+        EXPECT_EQ(DatabaseAdapter::openReadOnly(userData("data.sqlite")).queryValue("PRAGMA user_version"),
+                  Schema::kVersion);
     }
 }
 
