@@ -6,6 +6,7 @@
 #include "base/error.h"
 #include "base/logger_service.h"
 #include "data/json_config_service.h"
+#include "data/start_reading.h"
 #include "platform/assets.h"
 #include "platform/font_matching.h"
 #include "platform/free_memory.h"
@@ -65,19 +66,21 @@ auto findEntryPoint(const QString& name) {
 }
 
 /// Before the window: Qt checks the graphics driver when it makes the first one, which keeps this thread
-/// for 50-60 ms, and the main entry point's definition files are read on a worker meanwhile.
-std::shared_ptr<void> useAssets(const QString& folder, const QString& entryPoint) {
+/// for 50-60 ms, and the main entry point's definition files and library are read on workers meanwhile.
+std::vector<std::shared_ptr<void>> useAssets(const QString& folder, const QString& entryPoint) {
     Assets::setRoot(folder);
     for (const char* asset : kEssentialAssets)
         if (!Assets::exists(asset))
             throw Error(Assets::path(asset) + " is missing");
-    return entryPoint == "main" ? JsonConfigService::readSystemsAhead() : nullptr;
+    if (entryPoint != "main")
+        return {};
+    return {JsonConfigService::readSystemsAhead(), StartReadingAhead::begin()};
 }
 
 } // namespace
 
 AppEngine::AppEngine(QSize windowSize, const QString& assetsFolder, const QString& entryPoint)
-    : entry(findEntryPoint(entryPoint)), readingAhead(useAssets(assetsFolder, entryPoint)) {
+    : entry(findEntryPoint(entryPoint)), readingsAhead(useAssets(assetsFolder, entryPoint)) {
     keepLargeBlocksApart();
     matchFontsWithinTheirFile();
 

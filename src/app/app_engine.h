@@ -31,7 +31,7 @@ private:
 
     EntryPoint entry;
     /// What workers read for the entry point while the window is made.
-    std::shared_ptr<void> readingAhead;
+    std::vector<std::shared_ptr<void>> readingsAhead;
     QQuickWindow mainWindow;
     FramePacer pacer{mainWindow};
     /// Made after the pacer, so that its filter comes first: an exposure that it repaints never reaches the

@@ -31,6 +31,9 @@ public:
         co_return outcome.get();
     }
 
+    /// Whether the job has ended, so that `take` would not wait.
+    [[nodiscard]] bool isDone() const { return finished.isFinished(); }
+
     /// The same for a step that cannot wait on the event loop: blocks until the job has ended, running it
     /// here if no worker has begun it yet. Take it once, in place of `result`.
     Result take() {

@@ -7,7 +7,11 @@ namespace lb {
 namespace SqliteService {
 
 QList<SystemModel> getUserDetectedSystems(RomCounts counts) {
-    return readSystems(getDatabase(), R"sql(
+    return getUserDetectedSystems(getDatabase(), counts);
+}
+
+QList<SystemModel> getUserDetectedSystems(const DatabaseAdapter& db, RomCounts counts) {
+    return readSystems(db, R"sql(
         EXISTS (SELECT 1 FROM user_detected_systems WHERE app_system_id = s.id)
         OR EXISTS (SELECT 1 FROM user_roms WHERE app_system_id = s.id)
         OR (s.folder_name = 'favorites'
@@ -57,10 +61,12 @@ void removeDetectedSystem(const QString& systemId) {
 }
 
 QSet<QString> getHiddenSystems() {
+    return getHiddenSystems(getDatabase());
+}
+
+QSet<QString> getHiddenSystems(const DatabaseAdapter& db) {
     const QStringList names =
-        getDatabase()
-            .prepare("SELECT actual_folder_name FROM user_detected_systems WHERE is_hidden = 1")
-            .texts();
+        db.prepare("SELECT actual_folder_name FROM user_detected_systems WHERE is_hidden = 1").texts();
     return {names.begin(), names.end()};
 }
 
@@ -85,6 +91,10 @@ QList<SystemModel> SystemRepository::getDetectedSystems(RomCounts counts) {
         SqliteService::loadAndSyncSystems();
 
     return withoutAndroid(SqliteService::getUserDetectedSystems(counts));
+}
+
+QList<SystemModel> SystemRepository::getDetectedSystems(const DatabaseAdapter& db) {
+    return withoutAndroid(SqliteService::getUserDetectedSystems(db, RomCounts::counted));
 }
 
 QList<SystemModel> SystemRepository::getDetectedSystems(const QList<SystemModel>& catalogue,

@@ -7,8 +7,9 @@ namespace lb {
 namespace SqliteService {
 
 /// The systems that were detected or have games, and "favorites" while a game outside "music" is one.
-/// Ordered by name; hidden ones are included.
+/// Ordered by name; hidden ones are included. A worker passes a connection of its own.
 [[nodiscard]] QList<SystemModel> getUserDetectedSystems(RomCounts counts = RomCounts::counted);
+[[nodiscard]] QList<SystemModel> getUserDetectedSystems(const DatabaseAdapter& db, RomCounts counts);
 
 /// Replaces the detected systems by those of these folder names. A hidden name stays hidden.
 void updateDetectedSystems(const QStringList& folderNames);
@@ -24,6 +25,7 @@ void removeDetectedSystem(const QString& systemId);
 
 /// Folder names, as they were detected.
 [[nodiscard]] QSet<QString> getHiddenSystems();
+[[nodiscard]] QSet<QString> getHiddenSystems(const DatabaseAdapter& db);
 void setSystemHidden(const QString& folderName, bool hidden);
 
 } // namespace SqliteService
@@ -32,6 +34,8 @@ namespace SystemRepository {
 
 /// `SqliteService::getUserDetectedSystems` without "android", after filling an empty catalogue.
 [[nodiscard]] QList<SystemModel> getDetectedSystems(RomCounts counts = RomCounts::counted);
+/// The same, counted, from a worker's connection to a database whose catalogue is not empty.
+[[nodiscard]] QList<SystemModel> getDetectedSystems(const DatabaseAdapter& db);
 /// The same, taken from a catalogue that is not empty: see `SqliteService::userDetectedSystemsOf`.
 [[nodiscard]] QList<SystemModel> getDetectedSystems(const QList<SystemModel>& catalogue, bool hasFavorites);
 

@@ -31,8 +31,12 @@ QList<CoreEmulatorModel> toModels(const QList<Row>& rows) {
 } // namespace
 
 QMap<QString, EmulatorModel> getUserDetectedEmulators() {
+    return getUserDetectedEmulators(getDatabase());
+}
+
+QMap<QString, EmulatorModel> getUserDetectedEmulators(const DatabaseAdapter& db) {
     // Where rows share a name the last one stays: the executable's own row, else the newest.
-    const QList<Row> rows = getDatabase().rawQuery(R"sql(
+    const QList<Row> rows = db.rawQuery(R"sql(
         SELECT e.name, uc.emulator_unique_id, uc.emulator_path, uc.updated_at, 0 AS is_executable
         FROM user_emulator_config uc JOIN app_emulators e ON e.unique_identifier = uc.emulator_unique_id
         WHERE uc.emulator_path != ''
@@ -40,7 +44,7 @@ QMap<QString, EmulatorModel> getUserDetectedEmulators() {
         SELECT ?, emulator_unique_id, emulator_path, updated_at, 1
         FROM user_emulator_config WHERE emulator_unique_id IN ('ra', 'ra32') AND emulator_path != ''
         ORDER BY is_executable, updated_at)sql",
-                                                   {kRetroArchName});
+                                        {kRetroArchName});
 
     QMap<QString, EmulatorModel> emulators;
     for (const Row& row : rows) {

@@ -6,14 +6,17 @@
 
 namespace lb {
 
+class DatabaseAdapter;
+
 /// The name and identifier under which the RetroArch executable is stored; cores have no path of their own.
 inline constexpr auto kRetroArchName = "RetroArch";
 inline constexpr auto kRetroArchUniqueId = "ra";
 
 namespace SqliteService {
 
-/// Every emulator with a stored path, by name.
+/// Every emulator with a stored path, by name. A worker passes a connection of its own.
 [[nodiscard]] QMap<QString, EmulatorModel> getUserDetectedEmulators();
+[[nodiscard]] QMap<QString, EmulatorModel> getUserDetectedEmulators(const DatabaseAdapter& db);
 
 /// The user's choice, else the catalogue's default, else the first core or standalone emulator by name.
 [[nodiscard]] std::optional<CoreEmulatorModel> getDefaultEmulatorForSystem(const QString& systemId,

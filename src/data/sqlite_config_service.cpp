@@ -99,14 +99,18 @@ ColumnValues toColumns(const ConfigModel& config) {
 
 } // namespace
 
+ConfigModel readConfig(const DatabaseAdapter& db) {
+    ConfigModel config = fromRow(SqliteService::getUserConfig(db).value_or(Row()));
+    config.romFolders = SqliteService::getUserRomFolders(db);
+    config.emulators = SqliteService::getUserDetectedEmulators(db);
+    for (const SystemModel& system : SqliteService::getUserDetectedSystems(db, RomCounts::counted))
+        config.detectedSystems.append(system.folderName);
+    return config;
+}
+
 ConfigModel loadConfig() {
     try {
-        ConfigModel config = fromRow(SqliteService::getUserConfig().value_or(Row()));
-        config.romFolders = SqliteService::getUserRomFolders();
-        config.emulators = SqliteService::getUserDetectedEmulators();
-        for (const SystemModel& system : SqliteService::getUserDetectedSystems())
-            config.detectedSystems.append(system.folderName);
-        return config;
+        return readConfig(SqliteService::getDatabase());
     } catch (const std::exception& error) {
         LoggerService::e("Error applying configuration in loadConfig: " + errorText(error));
         return {.loadFailed = true};

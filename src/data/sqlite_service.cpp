@@ -7,6 +7,7 @@
 #include "data/database_repairs.h"
 #include "data/migrations/sqlite_migrations.h"
 #include "data/schema.h"
+#include "data/start_reading.h"
 #include "data/system_catalogue.h"
 
 #include <QDir>
@@ -53,6 +54,7 @@ DatabaseAdapter initDatabaseCore(const QString& path) {
 }
 
 DatabaseAdapter retryWithoutJournal(const QString& path) {
+    StartReadingAhead::forget();
     const QString journal = DatabaseFiles::cleanupWalFiles(path);
     try {
         return initDatabaseCore(path);

@@ -12,7 +12,11 @@ QString readText(const QString& column, const QString& whenMissing = {}) {
 } // namespace
 
 std::optional<Row> getUserConfig() {
-    return getDatabase().queryRow("SELECT * FROM user_config LIMIT 1");
+    return getUserConfig(getDatabase());
+}
+
+std::optional<Row> getUserConfig(const DatabaseAdapter& db) {
+    return db.queryRow("SELECT * FROM user_config LIMIT 1");
 }
 
 void saveUserConfig(const ColumnValues& columns) {
@@ -56,7 +60,11 @@ void updateLanternbayAppVersion(const QString& version) {
 }
 
 QStringList getUserRomFolders() {
-    return getDatabase().prepare("SELECT path FROM user_rom_folders ORDER BY id").texts();
+    return getUserRomFolders(getDatabase());
+}
+
+QStringList getUserRomFolders(const DatabaseAdapter& db) {
+    return db.prepare("SELECT path FROM user_rom_folders ORDER BY id").texts();
 }
 
 void saveUserRomFolders(const QStringList& paths) {

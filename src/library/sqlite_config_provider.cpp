@@ -10,6 +10,7 @@
 #include "data/detected_systems.h"
 #include "data/sqlite_config_service.h"
 #include "data/sqlite_service.h"
+#include "data/start_reading.h"
 #include "data/system_catalogue.h"
 #include "data/system_detection.h"
 #include "i18n/localization_service.h"
@@ -39,7 +40,7 @@ void SqliteConfigProvider::initialize() {
         SqliteService::loadAndSyncSystems();
         SqliteService::refreshRetroAchievementsData();
         emit catalogueChanged();
-        loadInitialData();
+        loadInitialData(StartReadingAhead::take(SqliteService::getDatabase()));
 
         initialized = true;
         startupScanPending = hasRomFolders() && settings.scanOnStartup;
@@ -77,7 +78,20 @@ void SqliteConfigProvider::reloadSystemDefinitions() {
     notifyListeners();
 }
 
-void SqliteConfigProvider::loadInitialData() {
+void SqliteConfigProvider::loadInitialData(std::optional<StartReading> ahead) {
+    if (ahead) {
+        available = std::move(ahead->available);
+        settings = std::move(ahead->settings);
+        settingsLoaded = true;
+        hidden = std::move(ahead->hidden);
+        showDetectedSystems(std::move(ahead->detected));
+    } else {
+        readInitialData();
+    }
+    LoggerService::i(QString("Initial data loaded: %1 systems detected").arg(detected.size()));
+}
+
+void SqliteConfigProvider::readInitialData() {
     try {
         available = SqliteConfigService::loadAvailableSystems();
         settings = SqliteConfigService::loadConfig();
@@ -97,7 +111,6 @@ void SqliteConfigProvider::loadInitialData() {
         throw;
     }
     refreshDetectedSystems();
-    LoggerService::i(QString("Initial data loaded: %1 systems detected").arg(detected.size()));
 }
 
 void SqliteConfigProvider::fail(const QString& message) {

@@ -25,6 +25,7 @@ class ScanPlanning;
 }
 class ScanReadingAhead;
 struct ScanReading;
+struct StartReading;
 
 /// The user's settings, the systems of the library, and the state of start-up and scanning.
 ///
@@ -175,7 +176,9 @@ private:
         QString status;
     };
 
-    void loadInitialData();
+    /// Takes what the start read ahead when there is such a reading, else reads it.
+    void loadInitialData(std::optional<StartReading> ahead);
+    void readInitialData();
     void fail(const QString& message);
 
     void store(const ConfigModel& changed) const;
@@ -189,6 +192,8 @@ private:
     void sortDetectedSystems();
     void updateSystemEntry(const SystemModel& system, const RomFolders& folders);
     void setDetectedSystems(QList<SystemModel> systems);
+    /// Sets, sorts, logs and notifies.
+    void showDetectedSystems(QList<SystemModel> systems);
 
     QCoro::Task<> detectAndScan();
     /// Takes the reading begun ahead when it went by the settings as they are, else reads now.

@@ -56,10 +56,14 @@ void SqliteConfigProvider::refreshDetectedSystems(RomCounts counts) {
                 system.romCount =
                     old != detected.end() ? old->romCount : SqliteService::getRomCountForSystem(system.id);
             }
-        setDetectedSystems(std::move(systems));
+        showDetectedSystems(std::move(systems));
     } catch (const std::exception& error) {
-        return LoggerService::e("Error loading detected systems: " + errorText(error));
+        LoggerService::e("Error loading detected systems: " + errorText(error));
     }
+}
+
+void SqliteConfigProvider::showDetectedSystems(QList<SystemModel> systems) {
+    setDetectedSystems(std::move(systems));
     sortDetectedSystems();
     LoggerService::i(QString("Detected systems loaded from DB: %1").arg(detected.size()));
     for (const SystemModel& system : std::as_const(detected))
