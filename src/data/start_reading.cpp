@@ -68,6 +68,9 @@ Ahead readAhead() {
     Ahead ahead;
     try {
         ahead.path = QDir(ConfigService::getUserDataPath()).filePath(DatabaseFiles::kName);
+        // A first start makes it: nothing to read, and nothing gone wrong.
+        if (!QFile::exists(ahead.path))
+            throw Error("there is no database yet");
         ahead.files.main = fileIdentity(nameOf(ahead.path));
         // Never made here: opening for reading leaves a missing database missing.
         DatabaseAdapter& db = ahead.connection.emplace(DatabaseAdapter::openReadOnly(ahead.path));
