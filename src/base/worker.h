@@ -8,6 +8,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 
 namespace lb {
@@ -44,6 +45,29 @@ public:
 private:
     std::future<Result> outcome;
     QFuture<void> finished;
+};
+
+/// A job begun ahead for the whole process, which whoever needs its result first claims, from any thread:
+/// the slot holds one job, and a claim empties it.
+template <class Result>
+class ClaimedOnce {
+public:
+    template <class Job>
+    void begin(Job job) {
+        auto begun = std::make_unique<BegunOnWorker<Result>>(std::move(job));
+        const std::scoped_lock lock(mutex);
+        held = std::move(begun);
+    }
+
+    /// The job begun, once; none when it was claimed already or never begun.
+    [[nodiscard]] std::unique_ptr<BegunOnWorker<Result>> claim() {
+        const std::scoped_lock lock(mutex);
+        return std::move(held);
+    }
+
+private:
+    std::mutex mutex;
+    std::unique_ptr<BegunOnWorker<Result>> held;
 };
 
 /// Runs `job` on a worker thread and completes on the UI thread with its result or its exception.

@@ -13,7 +13,6 @@
 #include <QJsonDocument>
 
 #include <algorithm>
-#include <mutex>
 
 namespace lb::JsonConfigService {
 namespace {
@@ -245,32 +244,22 @@ struct ReadingAhead {
     Complaints complaints;
 };
 
-std::mutex aheadMutex;
-std::unique_ptr<BegunOnWorker<ReadingAhead>> readingAhead;
-
-std::unique_ptr<BegunOnWorker<ReadingAhead>> takeReadingAhead() {
-    const std::scoped_lock lock(aheadMutex);
-    return std::move(readingAhead);
-}
+ClaimedOnce<ReadingAhead> readingAhead;
 
 } // namespace
 
 std::shared_ptr<void> readSystemsAhead() {
-    auto begun = std::make_unique<BegunOnWorker<ReadingAhead>>([] {
+    readingAhead.begin([] {
         ReadingAhead reading;
         reading.definitions = readSystems(reading.complaints);
         return reading;
     });
-    {
-        const std::scoped_lock lock(aheadMutex);
-        readingAhead = std::move(begun);
-    }
     // The reading goes by the assets and the user-data folder, which may be others after its owner.
     return std::shared_ptr<void>(nullptr, [](void*) { forgetReadingAhead(); });
 }
 
 void forgetReadingAhead() {
-    if (const std::unique_ptr<BegunOnWorker<ReadingAhead>> untaken = takeReadingAhead()) {
+    if (const std::unique_ptr<BegunOnWorker<ReadingAhead>> untaken = readingAhead.claim()) {
         try {
             (void)untaken->take();
         } catch (const std::exception&) {
@@ -280,7 +269,7 @@ void forgetReadingAhead() {
 }
 
 SystemDefinitions loadSystems() {
-    if (const std::unique_ptr<BegunOnWorker<ReadingAhead>> ahead = takeReadingAhead()) {
+    if (const std::unique_ptr<BegunOnWorker<ReadingAhead>> ahead = readingAhead.claim()) {
         const ReadingAhead reading = ahead->take();
         tell(reading.complaints);
         return reading.definitions;

@@ -14,8 +14,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <mutex>
-
 namespace lb::StartReadingAhead {
 namespace {
 
@@ -117,34 +115,24 @@ QString differenceFrom(Ahead& ahead, const DatabaseAdapter& db) {
     return {};
 }
 
-std::mutex aheadMutex;
-std::unique_ptr<BegunOnWorker<Ahead>> begunAhead;
-
-std::unique_ptr<BegunOnWorker<Ahead>> claim() {
-    const std::scoped_lock lock(aheadMutex);
-    return std::move(begunAhead);
-}
+ClaimedOnce<Ahead> begunAhead;
 
 } // namespace
 
 std::shared_ptr<void> begin() {
-    auto begun = std::make_unique<BegunOnWorker<Ahead>>(readAhead);
-    {
-        const std::scoped_lock lock(aheadMutex);
-        begunAhead = std::move(begun);
-    }
+    begunAhead.begin(readAhead);
     return std::shared_ptr<void>(nullptr, [](void*) {
-        if (const std::unique_ptr<BegunOnWorker<Ahead>> untaken = claim())
+        if (const std::unique_ptr<BegunOnWorker<Ahead>> untaken = begunAhead.claim())
             (void)untaken->take();
     });
 }
 
 void forget() {
-    (void)claim();
+    (void)begunAhead.claim();
 }
 
 std::optional<StartReading> take(const DatabaseAdapter& db) {
-    const std::unique_ptr<BegunOnWorker<Ahead>> begun = claim();
+    const std::unique_ptr<BegunOnWorker<Ahead>> begun = begunAhead.claim();
     if (!begun)
         return std::nullopt;
     // Waiting could cost more than the reading itself; the job ends on its own.
