@@ -22,7 +22,11 @@ MouseArea {
     cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
     hoverEnabled: true
 
-    onClicked: tapped()
+    // A view may take an item off the window while it is held, and delete it only later.
+    onClicked: {
+        if (area.Window.window)
+            area.tapped();
+    }
     onExited: pointedAt = false
     onHovered: pointedAt = true
     onPositionChanged: mouse => {
