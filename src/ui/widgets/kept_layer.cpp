@@ -3,9 +3,8 @@
 #include "base/error.h"
 #include "base/logger_service.h"
 #include "ui/widgets/layer_picture_file.h"
+#include "ui/widgets/opengl_steps.h"
 
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -65,44 +64,22 @@ void remember(const QString& key, std::shared_ptr<const LayerPicture> picture) {
     all.pictures[key] = std::move(picture);
 }
 
-/// The driver that draws on the thread that calls, where it draws with OpenGL; else an empty text.
-QString currentDriver() {
-    QOpenGLContext* context = QOpenGLContext::currentContext();
-    if (!context)
-        return {};
-    QOpenGLFunctions* gl = context->functions();
-    const auto text = [gl](GLenum name) {
-        return QString::fromLatin1(reinterpret_cast<const char*>(gl->glGetString(name)));
-    };
-    return text(GL_RENDERER) + " | " + text(GL_VERSION);
-}
-
-/// The texels of an OpenGL texture, in its own row order; a null image where it cannot be read.
-QImage readBack(QSGTexture* texture) {
-    auto* native = texture->nativeInterface<QNativeInterface::QSGOpenGLTexture>();
-    QOpenGLContext* context = QOpenGLContext::currentContext();
-    if (!native || !context)
-        return {};
-    QOpenGLFunctions* gl = context->functions();
-    const QSize size = texture->textureSize();
-    GLint bound = 0;
-    gl->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    GLuint framebuffer = 0;
-    gl->glGenFramebuffers(1, &framebuffer);
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, native->nativeTexture(),
-                               0);
-    QImage texels(size, QImage::Format_RGBA8888_Premultiplied);
-    if (gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        // Rows of four bytes a texel are whole words, as QImage lays them out.
-        gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        gl->glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, texels.bits());
-    } else {
-        texels = {};
-    }
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
-    gl->glDeleteFramebuffers(1, &framebuffer);
-    return texels;
+/// Once in the process, after the first frame that shows a kept picture, on the thread that draws: without
+/// the layer's resolve, the copy's vertex program that it made would be made by the first picture with
+/// smaller levels, in a frame of the scan that the spinner waits for. After the frame, so that it is on
+/// the display first.
+void makeCopyProgramOnce(QQuickWindow& window) {
+    static std::once_flag once;
+    std::call_once(once, [&window] {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(
+            &window, &QQuickWindow::afterFrameEnd, &window,
+            [connection] {
+                QObject::disconnect(*connection);
+                makeCopyProgram();
+            },
+            Qt::DirectConnection);
+    });
 }
 
 /// On the thread that draws, after a frame: reads the layer back once it has been drawn, keeps it for
@@ -121,7 +98,7 @@ void takePicture(KeptLayer::Capture& capture, QQuickWindow& window) {
         return;
     window.beginExternalCommands();
     LayerPicture made{
-        .texels = readBack(texture), .driver = currentDriver(), .upsideDown = within.height() < 0};
+        .texels = readTexels(*texture), .driver = currentDriver(), .upsideDown = within.height() < 0};
     window.endExternalCommands();
     if (made.texels.isNull() || made.driver.isEmpty())
         return;
@@ -235,6 +212,7 @@ QSGNode* KeptLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             QMetaObject::invokeMethod(this, &KeptLayer::fallBack, Qt::QueuedConnection);
             return nullptr;
         }
+        makeCopyProgramOnce(*window());
         node = window()->createImageNode();
         node->setTexture(window()->createTextureFromImage(picture->texels));
         node->setOwnsTexture(true);
