@@ -64,16 +64,17 @@ void remember(const QString& key, std::shared_ptr<const LayerPicture> picture) {
     all.pictures[key] = std::move(picture);
 }
 
-/// Once in the process, after the first frame that shows a kept picture, on the thread that draws: without
-/// the layer's resolve, the copy's vertex program that it made would be made by the first picture with
-/// smaller levels, in a frame of the scan that the spinner waits for. After the frame, so that it is on
-/// the display first.
+/// Once in the process, as the frame after the first that shows a kept picture begins, on the thread that
+/// draws: without the layer's resolve, the copies' vertex program that it made would be made by the first
+/// picture with smaller levels, in a frame of the scan that the spinner waits for. Not in the first frame,
+/// which is then on the display first.
 void makeCopyProgramOnce(QQuickWindow& window) {
     static std::once_flag once;
     std::call_once(once, [&window] {
         auto connection = std::make_shared<QMetaObject::Connection>();
+        // Connected while a frame is made, so the next one is the first to begin after it.
         *connection = QObject::connect(
-            &window, &QQuickWindow::afterFrameEnd, &window,
+            &window, &QQuickWindow::beforeFrameBegin, &window,
             [connection] {
                 QObject::disconnect(*connection);
                 makeCopyProgram();
