@@ -84,6 +84,37 @@ TEST_F(FontMatching, FindsWhatTheWholeSearchFindsForEveryInstalledFaceAndTheAppl
         }
 }
 
+// The faces are looked up by their file, so that a font's set-up does not go through all of them. The
+// library's faces change under that when the application adds its own, and when it is let go and begun
+// again, as between two windows' worth of Qt in one process.
+TEST_F(FontMatching, KeepsFindingWhatTheWholeSearchFindsAsTheFacesChange) {
+    const QByteArray ownFont = sourcePath("assets/fonts/Anta-Regular.ttf").toUtf8();
+    const auto* ownFile = reinterpret_cast<const FcChar8*>(ownFont.constData());
+    const auto* anta = reinterpret_cast<const FcChar8*>("Anta");
+    const auto* noto = reinterpret_cast<const FcChar8*>("Noto Sans");
+    const auto installedFile = [&] {
+        FcResult result = FcResultNoMatch;
+        const Pattern found(FcFontMatch(nullptr, request(noto, nullptr, 0, 12).get(), &result));
+        FcChar8* file = nullptr;
+        FcPatternGetString(found.get(), FC_FILE, 0, &file);
+        return QByteArray(reinterpret_cast<const char*>(file));
+    };
+    const QByteArray installed = installedFile();
+    ASSERT_FALSE(installed.isEmpty());
+    const auto* installedName = reinterpret_cast<const FcChar8*>(installed.constData());
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first configuration" : "after the library was let go");
+        EXPECT_TRUE(matchesAsTheLibraryDoes(request(noto, installedName, 0, 12)));
+        EXPECT_TRUE(matchesAsTheLibraryDoes(request(anta, ownFile, 0, 12)));
+        ASSERT_TRUE(FcConfigAppFontAddFile(nullptr, ownFile));
+        EXPECT_TRUE(matchesAsTheLibraryDoes(request(anta, ownFile, 0, 12)));
+        EXPECT_TRUE(matchesAsTheLibraryDoes(request(noto, installedName, 0, 30)));
+        if (round == 0)
+            FcFini();
+    }
+}
+
 TEST_F(FontMatching, LeavesARequestWithoutAnInstalledFileToTheWholeSearch) {
     const auto* family = reinterpret_cast<const FcChar8*>("Noto Sans");
     EXPECT_TRUE(matchesAsTheLibraryDoes(request(family, nullptr, 0, 12)));
