@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -64,10 +65,13 @@ void remember(const QString& key, std::shared_ptr<const LayerPicture> picture) {
     all.pictures[key] = std::move(picture);
 }
 
+/// Whether a layer has been drawn and read back in this process, which made the copies' vertex program.
+std::atomic<bool> layerDrawnHere = false;
+
 /// Once in the process, as the frame after the first that shows a kept picture begins, on the thread that
 /// draws: without the layer's resolve, the copies' vertex program that it made would be made by the first
-/// picture with smaller levels, in a frame of the scan that the spinner waits for. Not in the first frame,
-/// which is then on the display first.
+/// picture with smaller levels, in a frame of the scan that the spinner waits for. Not needed where a layer
+/// was drawn. Not in the first frame, which is then on the display first.
 void makeCopyProgramOnce(QQuickWindow& window) {
     static std::once_flag once;
     std::call_once(once, [&window] {
@@ -93,6 +97,7 @@ void takePicture(KeptLayer::Capture& capture, QQuickWindow& window) {
     if (!texture || texture->textureSize().isEmpty())
         return;
     capture.done = true;
+    layerDrawnHere = true;
     const QRectF within = texture->normalizedTextureSubRect();
     // Only a layer drawn whole and upright, or upside down, is kept.
     if (within.width() != 1 || std::abs(within.height()) != 1)
@@ -213,7 +218,8 @@ QSGNode* KeptLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             QMetaObject::invokeMethod(this, &KeptLayer::fallBack, Qt::QueuedConnection);
             return nullptr;
         }
-        makeCopyProgramOnce(*window());
+        if (!layerDrawnHere)
+            makeCopyProgramOnce(*window());
         node = window()->createImageNode();
         node->setTexture(window()->createTextureFromImage(picture->texels));
         node->setOwnsTexture(true);
