@@ -15,9 +15,12 @@
 #include "ui/widgets/turning_item.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTest>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <memory>
@@ -817,6 +820,42 @@ TEST_F(WidgetsTest, ASpinnerKeptFromAnEarlierRunDrawsItsMultisampledLayersPixels
             EXPECT_EQ(differingPixels(framesOf(again), layered), 0) << size;
         }
     }
+}
+
+TEST_F(WidgetsTest, ASpinnerWhoseCacheCannotBeWrittenDrawsItsLayerEveryRunWithoutAWarning) {
+    const QByteArray qml = R"(
+        import QtQuick
+        import Lanternbay
+        Rectangle {
+            color: "#121212"
+            height: 200
+            width: 200
+            Spinner { anchors.centerIn: parent }
+        })";
+    const auto newRun = [&] {
+        KeptLayer::forgetKnown();
+        std::unique_ptr<QQuickItem> field = laidOver(qml);
+        auto* kept = field->findChild<KeptLayer*>();
+        journey.waitFor([&] { return !kept->pictureKey().isEmpty(); });
+        return std::pair{std::move(field), kept};
+    };
+    QString folder;
+    {
+        const auto [field, kept] = newRun();
+        folder = QFileInfo(kept->picturePath()).path();
+        journey.waitFor([&] { return QFile::exists(kept->picturePath()); });
+    }
+    // A file where the folder would be: nothing can be kept there, whoever runs the program.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    writeFileAtomically(folder, "not a folder");
+
+    for (int run = 0; run < 2; ++run) {
+        const auto [field, kept] = newRun();
+        EXPECT_FALSE(kept->isShown());
+        (void)journey.window().grabWindow();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    EXPECT_FALSE(sandbox.log().contains("[W]")) << sandbox.log().toStdString();
 }
 
 TEST_F(WidgetsTest, AMenuChangesChipsLiveAndClosesOnAnOption) {

@@ -114,7 +114,9 @@ void takePicture(KeptLayer::Capture& capture, QQuickWindow& window) {
         try {
             writeLayerPicture(layerPicturePath(folder(), key), key, *picture);
         } catch (const Error& error) {
-            LoggerService::w("Could not keep a layer's picture: " + errorText(error));
+            // Nothing is wrong for the player: the layer is drawn again in the next run, as it was before
+            // pictures were kept. A cache folder that cannot be written is the machine's choice.
+            LoggerService::i("A layer's picture is not kept: " + errorText(error));
         }
     });
 }
