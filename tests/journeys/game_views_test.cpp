@@ -11,7 +11,9 @@
 #include "ui/screens/main/app_screen.h"
 #include "ui/themes/system_background_provider.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -437,6 +439,37 @@ TEST_F(GameViews, TheCarouselSelectsTheCardThatADragLeavesInTheMiddle) {
     QTest::mouseRelease(&journey.window(), Qt::LeftButton, {}, {700, 300}, 20);
     waitForCentredCard();
     EXPECT_EQ(selected(), 0);
+}
+
+TEST_F(GameViews, TheCarouselLetsGoQuietlyOfACardThatLeavesWhileHeld) {
+    writeNumberedGames(40);
+    open<GamesCarousel>("fanart");
+    waitForPage();
+    page->select(10);
+    const std::pair<const char*, QPoint> goingOn[] = {{"let go", {}}, {"dragged on", {300, 0}}};
+    for (const auto& [road, drag] : goingOn) {
+        SCOPED_TRACE(road);
+        waitForCentredCard();
+        const QPointer<QQuickItem> held = journey.item(QString("card_%1").arg(selected() - 1));
+        ASSERT_TRUE(held);
+        const QPoint at = held->mapToScene(held->boundingRect().center()).toPoint();
+        QTest::mousePress(&journey.window(), Qt::LeftButton, {}, at);
+        page->select(selected() + 6);
+        // The view takes a card out of reach off the window at once and deletes it only later: the pointer's
+        // next event can come in between.
+        for (const QDeadlineTimer deadline(5s); held && held->window() && !deadline.hasExpired();)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(held && !held->window()) << "the card left the window while held";
+        const int picked = selected();
+        for (int step = 1; step <= (drag.isNull() ? 0 : 10); ++step)
+            QTest::mouseMove(&journey.window(), at + drag * step / 10, step == 1 ? 0 : 20);
+        QTest::mouseRelease(&journey.window(), Qt::LeftButton, {}, at + drag);
+        processEvents();
+        if (drag.isNull())
+            EXPECT_EQ(selected(), picked) << "a card that has gone is not tapped";
+        else
+            journey.waitFor([&] { return selected() < picked; });
+    }
 }
 
 TEST_F(GameViews, TheCarouselKeepsItsGameWhenTheListShrinks) {

@@ -183,6 +183,13 @@ TEST_F(SystemsTab, TheCarouselFollowsPadAndPointerAndScansWhenPulled) {
     journey.click("name_NES");
     EXPECT_EQ(current(), "nes");
     waitForPage(browser().selectedIndex());
+    const int nes = browser().selectedIndex();
+    const QString beside = browser().items()[nes > 0 ? nes - 1 : nes + 1].folderName;
+    journey.click("card_" + beside);
+    EXPECT_EQ(current(), beside);
+    journey.click("card_nes");
+    EXPECT_EQ(current(), "nes");
+    waitForPage(nes);
     journey.review("systems_carousel");
 
     drag({{0, 74}});

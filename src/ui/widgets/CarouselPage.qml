@@ -15,7 +15,9 @@ Item {
     scale: Math.max(0.25, Math.min(1, 1 - 0.4 * remoteness))
     visible: carousel !== null && index >= 0 && Math.abs(distance) < carousel.reach
     width: carousel ? Math.min(carousel.pageWidth, carousel.height) : 0
-    z: -Math.abs(distance)
+    // Nearer the middle is in front. Every page is in front of the carousel itself too: its drag handler accepts
+    // each press that it sees, and after that only pointer handlers hear of it, not a page's mouse area.
+    z: carousel ? carousel.reach - Math.abs(distance) : 0
 
     transform: Translate {
         x: page.carousel ? (page.carousel.width - page.width) / 2 + page.distance * page.carousel.pageWidth - page.x : 0

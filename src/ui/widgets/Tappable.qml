@@ -22,7 +22,12 @@ MouseArea {
     cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
     hoverEnabled: true
 
-    onClicked: tapped()
+    // A view may take an item off the window while it is held and delete it only later: letting go of it then
+    // is no tap.
+    onClicked: {
+        if (area.Window.window)
+            area.tapped();
+    }
     onExited: pointedAt = false
     onHovered: pointedAt = true
     onPositionChanged: mouse => {

@@ -103,7 +103,9 @@ Item {
                 shadow.blur: (slide.centred ? 12 : 6) * Theme.u
                 shadow.color: Theme.alpha("black", slide.centred ? 0.6 : 0.3)
             }
-            TapHandler {
+            // Not a TapHandler: the view takes a card that goes out of reach off the window before it deletes
+            // it, and a TapHandler let go in between warns as it unhooks itself from the window it no longer has.
+            Tappable {
                 enabled: !slide.centred
 
                 onTapped: view.page.tap(slide.index)
