@@ -415,16 +415,21 @@ TEST_F(ConfigProvider, AFailedScanIsNotTakenForOneWithoutChanges) {
 
 TEST_F(ConfigProvider, AScanEndsQuietlyWhenItsProviderOrDatabaseGoesAway) {
     writeRom("nes/a.nes");
+    writeRom("snes/b.sfc");
     auto adding = provider->addRomFolder(roms());
     provider->reinitialize();
     await(std::move(adding));
     EXPECT_FALSE(provider->isScanning());
     EXPECT_FALSE(provider->isLoading());
 
+    // With its folders and first system read ahead, a scan may write that system before it first waits; the
+    // pause before the second is always a wait, so the provider always goes while something is left to write.
     auto scanning = provider->scanSystems();
+    const int writtenBefore = count("user_roms");
     provider.reset();
     await(std::move(scanning));
-    EXPECT_EQ(count("user_roms"), 0);
+    EXPECT_LT(writtenBefore, 2);
+    EXPECT_EQ(count("user_roms"), writtenBefore);
 }
 
 TEST(SystemOrder, FollowsTheChosenFieldAfterTheLeadingSystems) {
