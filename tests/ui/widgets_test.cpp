@@ -85,6 +85,10 @@ protected:
 
     [[nodiscard]] QString signalLog() const { return gallery->property("log").toString(); }
 
+    struct SpinnerRun;
+    SpinnerRun newSpinnerRun();
+    QImage spinnerFrame(const SpinnerRun& run);
+
     Sandbox sandbox;
     Journey journey;
     QQuickItem* gallery = nullptr;
@@ -822,8 +826,16 @@ TEST_F(WidgetsTest, ASpinnerKeptFromAnEarlierRunDrawsItsMultisampledLayersPixels
     }
 }
 
-TEST_F(WidgetsTest, ASpinnerWhoseCacheCannotBeWrittenDrawsItsLayerEveryRunWithoutAWarning) {
-    const QByteArray qml = R"(
+struct WidgetsTest::SpinnerRun {
+    std::unique_ptr<QQuickItem> field;
+    KeptLayer* kept = nullptr;
+};
+
+/// A still spinner on a dark field, as a new run of the program would show it: with no pictures read yet.
+/// Its picture, if one is kept, has been read when this returns, and nothing has been drawn since.
+WidgetsTest::SpinnerRun WidgetsTest::newSpinnerRun() {
+    KeptLayer::forgetKnown();
+    SpinnerRun run{.field = laidOver(R"(
         import QtQuick
         import Lanternbay
         Rectangle {
@@ -831,31 +843,59 @@ TEST_F(WidgetsTest, ASpinnerWhoseCacheCannotBeWrittenDrawsItsLayerEveryRunWithou
             height: 200
             width: 200
             Spinner { anchors.centerIn: parent }
-        })";
-    const auto newRun = [&] {
-        KeptLayer::forgetKnown();
-        std::unique_ptr<QQuickItem> field = laidOver(qml);
-        auto* kept = field->findChild<KeptLayer*>();
-        journey.waitFor([&] { return !kept->pictureKey().isEmpty(); });
-        return std::pair{std::move(field), kept};
-    };
+        })")};
+    run.field->findChild<TurningItem*>()->setProperty("running", false);
+    run.kept = run.field->findChild<KeptLayer*>();
+    EXPECT_FALSE(run.kept->pictureKey().isEmpty());
+    return run;
+}
+
+QImage WidgetsTest::spinnerFrame(const SpinnerRun& run) {
+    return journey.window().grabWindow().copy(run.field->mapRectToScene(QRectF(0, 0, 200, 200)).toRect());
+}
+
+TEST_F(WidgetsTest, ASpinnerWhoseCacheCannotBeWrittenDrawsItsLayerEveryRunWithoutAWarning) {
     QString folder;
     {
-        const auto [field, kept] = newRun();
-        folder = QFileInfo(kept->picturePath()).path();
-        journey.waitFor([&] { return QFile::exists(kept->picturePath()); });
+        const SpinnerRun first = newSpinnerRun();
+        folder = QFileInfo(first.kept->picturePath()).path();
+        journey.waitFor([&] { return QFile::exists(first.kept->picturePath()); });
     }
     // A file where the folder would be: nothing can be kept there, whoever runs the program.
     ASSERT_TRUE(QDir(folder).removeRecursively());
     writeFileAtomically(folder, "not a folder");
 
     for (int run = 0; run < 2; ++run) {
-        const auto [field, kept] = newRun();
-        EXPECT_FALSE(kept->isShown());
+        const SpinnerRun later = newSpinnerRun();
+        EXPECT_FALSE(later.kept->isShown());
         (void)journey.window().grabWindow();
         QThreadPool::globalInstance()->waitForDone();
     }
     EXPECT_FALSE(sandbox.log().contains("[W]")) << sandbox.log().toStdString();
+}
+
+TEST_F(WidgetsTest, ASpinnerKeptByAnotherDriverIsInItsFirstFrameAndThenDrawnAndKeptAnew) {
+    QString file;
+    QImage layered;
+    {
+        const SpinnerRun first = newSpinnerRun();
+        file = first.kept->picturePath();
+        layered = spinnerFrame(first);
+        journey.waitFor([&] { return readLayerPicture(file, first.kept->pictureKey()).has_value(); });
+        LayerPicture picture = *readLayerPicture(file, first.kept->pictureKey());
+        picture.driver = "another driver";
+        writeLayerPicture(file, first.kept->pictureKey(), picture);
+    }
+
+    // After an upgrade of the driver: the screen must not lose the spinner while the layer takes over.
+    const SpinnerRun upgraded = newSpinnerRun();
+    EXPECT_EQ(spinnerFrame(upgraded), layered);
+    journey.waitFor([&] { return !upgraded.kept->isShown(); });
+    EXPECT_EQ(spinnerFrame(upgraded), layered);
+    journey.waitFor([&] {
+        const std::optional<LayerPicture> kept = readLayerPicture(file, upgraded.kept->pictureKey());
+        return kept && kept->driver != "another driver";
+    });
 }
 
 TEST_F(WidgetsTest, AMenuChangesChipsLiveAndClosesOnAnOption) {

@@ -216,9 +216,9 @@ QSGNode* KeptLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     if (!node) {
         if (picture->driver != currentDriver()) {
-            // Made by another driver, which may round its samples otherwise: the layer draws again.
+            // Made by another driver, which may round its samples otherwise: the layer draws again from the
+            // next frame on. This frame shows the picture still, as the layered item is hidden in it.
             QMetaObject::invokeMethod(this, &KeptLayer::fallBack, Qt::QueuedConnection);
-            return nullptr;
         }
         if (!layerDrawnHere)
             makeCopyProgramOnce(*window());
