@@ -8,8 +8,11 @@
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/dropdown_menu.h"
 #include "ui/widgets/file_picker.h"
+#include "ui/widgets/kept_layer.h"
+#include "ui/widgets/layer_picture_file.h"
 #include "ui/widgets/picture.h"
 #include "ui/widgets/responsive.h"
+#include "ui/widgets/turning_item.h"
 
 #include <QBuffer>
 #include <QQmlComponent>
@@ -716,6 +719,103 @@ TEST_F(WidgetsTest, AFadingPictureGivesThePixelsOfQtQuicksOwnTranslucentTexture)
         // Within rounding: the picture's inside and the Image are drawn apart, each with its own geometry.
         EXPECT_LE(largest, 1) << largest << " at " << where.x() << ',' << where.y() << " under " << upper
                               << " and " << lower;
+    }
+}
+
+TEST_F(WidgetsTest, ASpinnerKeptFromAnEarlierRunDrawsItsMultisampledLayersPixels) {
+    // Each look on a page of its own colour, in the sizes that the panels use.
+    struct Look {
+        const char* page;
+        const char* arc;
+        int size;
+    };
+    constexpr std::array kAngles{0, 17, 45, 90, 133, 200, 271, 333};
+    for (const auto& [page, arc, size] :
+         {Look{"#121212", "#8ab4f8", 32}, Look{"#fafafa", "#1a73e8", 48}, Look{"#202124", "#ffffff", 77}}) {
+        const QByteArray qml = QString(R"(
+            import QtQuick
+            import Lanternbay
+            Rectangle {
+                property alias turn: turn
+                color: "%1"
+                height: 200
+                width: 200
+                Item {
+                    id: turn
+                    anchors.fill: parent
+                    Spinner { anchors.centerIn: parent; color: "%2"; size: %3 }
+                }
+            })")
+                                   .arg(page, arc)
+                                   .arg(size)
+                                   .toUtf8();
+        struct Run {
+            std::unique_ptr<QQuickItem> field;
+            KeptLayer* kept = nullptr;
+        };
+        // As a run of the program would find it: with no pictures read yet.
+        const auto newRun = [&] {
+            KeptLayer::forgetKnown();
+            Run run{.field = laidOver(qml)};
+            run.field->findChild<TurningItem*>()->setProperty("running", false);
+            run.kept = run.field->findChild<KeptLayer*>();
+            journey.waitFor([&] { return !run.kept->pictureKey().isEmpty(); });
+            return run;
+        };
+        const auto framesOf = [&](const Run& run) {
+            std::vector<QImage> frames;
+            const QRect area = run.field->mapRectToScene(QRectF(0, 0, 200, 200)).toRect();
+            for (const int angle : kAngles) {
+                run.field->property("turn").value<QQuickItem*>()->setRotation(angle);
+                frames.push_back(journey.window().grabWindow().copy(area));
+            }
+            return frames;
+        };
+        const auto differingPixels = [](const std::vector<QImage>& ours, const std::vector<QImage>& theirs) {
+            int differing = 0;
+            for (size_t frame = 0; frame < ours.size(); ++frame)
+                for (int y = 0; y < ours[frame].height(); ++y)
+                    for (int x = 0; x < ours[frame].width(); ++x)
+                        differing += ours[frame].pixel(x, y) != theirs[frame].pixel(x, y) ? 1 : 0;
+            return differing;
+        };
+
+        QString file;
+        std::vector<QImage> layered;
+        {
+            const Run first = newRun();
+            EXPECT_FALSE(first.kept->isShown());
+            file = first.kept->picturePath();
+            journey.waitFor([&] { return readLayerPicture(file, first.kept->pictureKey()).has_value(); });
+            layered = framesOf(first);
+        }
+        {
+            const Run later = newRun();
+            EXPECT_TRUE(later.kept->isShown()) << size;
+            EXPECT_EQ(differingPixels(framesOf(later), layered), 0) << size;
+        }
+
+        // What does not fit is drawn by the layer again, which then keeps a picture that fits.
+        const QByteArray whole = readFile(file);
+        const auto byAnotherDriver = [&](const QString& key) {
+            LayerPicture picture = *readLayerPicture(file, key);
+            picture.driver = "another driver";
+            writeLayerPicture(file, key, picture);
+        };
+        for (const auto& damage : std::initializer_list<std::function<void(const QString&)>>{
+                 [&](const QString&) { QFile::remove(file); },
+                 [&](const QString&) { writeFileAtomically(file, whole.left(whole.size() - 3)); },
+                 byAnotherDriver,
+             }) {
+            damage(newRun().kept->pictureKey());
+            const Run again = newRun();
+            journey.waitFor([&] { return !again.kept->isShown(); });
+            journey.waitFor([&] {
+                const std::optional<LayerPicture> kept = readLayerPicture(file, again.kept->pictureKey());
+                return kept && kept->driver != "another driver";
+            });
+            EXPECT_EQ(differingPixels(framesOf(again), layered), 0) << size;
+        }
     }
 }
 

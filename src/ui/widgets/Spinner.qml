@@ -16,17 +16,28 @@ Item {
 
     // The arc is drawn once into a texture, and only the texture turns: redrawing a multisampled
     // shape at every frame costs a core on a software renderer. The thread that draws turns it, so that
-    // the UI thread has no part in those frames.
+    // the UI thread has no part in those frames. Resolving the texture's samples costs the first frame
+    // of each run the renderer's own programs for it; the texture kept from an earlier run is the same.
     TurningItem {
         anchors.fill: parent
         period: 1000
         running: spinner.visible && Scene.windowShown
 
-        Shape {
+        KeptLayer {
+            id: kept
+
             anchors.fill: parent
-            layer.enabled: spinner.visible
+            layered: arcShape
+            look: `${arc.strokeColor} ${arc.strokeWidth} ${arc.capStyle} ${arcAngle.radiusX} ${arcAngle.sweepAngle}`
+        }
+        Shape {
+            id: arcShape
+
+            anchors.fill: parent
+            layer.enabled: spinner.visible && !kept.shown
             layer.samples: 4
             layer.smooth: true
+            visible: !kept.shown
 
             ShapePath {
                 id: arc
@@ -37,6 +48,8 @@ Item {
                 strokeWidth: spinner.thickness * Theme.u
 
                 PathAngleArc {
+                    id: arcAngle
+
                     centerX: spinner.width / 2
                     centerY: spinner.height / 2
                     radiusX: (spinner.width - arc.strokeWidth) / 2 - 1

@@ -1,0 +1,82 @@
+#include "ui/widgets/opengl_steps.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QSGTexture>
+
+#include <array>
+
+namespace lb {
+
+QString currentDriver() {
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!context)
+        return {};
+    QOpenGLFunctions* gl = context->functions();
+    const auto text = [gl](GLenum name) {
+        return QString::fromLatin1(reinterpret_cast<const char*>(gl->glGetString(name)));
+    };
+    return text(GL_RENDERER) + " | " + text(GL_VERSION);
+}
+
+QImage readTexels(QSGTexture& texture) {
+    auto* native = texture.nativeInterface<QNativeInterface::QSGOpenGLTexture>();
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!native || !context)
+        return {};
+    QOpenGLFunctions* gl = context->functions();
+    const QSize size = texture.textureSize();
+    GLint bound = 0;
+    gl->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    GLuint framebuffer = 0;
+    gl->glGenFramebuffers(1, &framebuffer);
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, native->nativeTexture(),
+                               0);
+    QImage texels(size, QImage::Format_RGBA8888_Premultiplied);
+    if (gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        // Rows of four bytes a texel are whole words, as QImage lays them out.
+        gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        gl->glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, texels.bits());
+    } else {
+        texels = {};
+    }
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    gl->glDeleteFramebuffers(1, &framebuffer);
+    return texels;
+}
+
+void makeCopyProgram() {
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!context)
+        return;
+    QOpenGLExtraFunctions* gl = context->extraFunctions();
+    GLint reading = 0;
+    GLint drawing = 0;
+    GLint texture = 0;
+    gl->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    gl->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    gl->glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    std::array<GLuint, 2> textures{};
+    std::array<GLuint, 2> framebuffers{};
+    gl->glGenTextures(2, textures.data());
+    gl->glGenFramebuffers(2, framebuffers.data());
+    for (const size_t side : {0U, 1U}) {
+        gl->glBindTexture(GL_TEXTURE_2D, textures.at(side));
+        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffers.at(side));
+        gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures.at(side), 0);
+    }
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
+    gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
+    // Upside down, so that it cannot be a plain copy of memory, and unscaled, so that it fetches texels
+    // without filtering them: the renderer's cheapest drawn copy.
+    gl->glBlitFramebuffer(0, 0, 2, 2, 0, 2, 2, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    gl->glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+    gl->glDeleteFramebuffers(2, framebuffers.data());
+    gl->glDeleteTextures(2, textures.data());
+}
+
+} // namespace lb

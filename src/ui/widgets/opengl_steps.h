@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+
+class QSGTexture;
+
+namespace lb {
+
+// Steps of our own in a window's OpenGL context, for the thread that draws while that context is current.
+// Each leaves the context's bindings as it found them; without an OpenGL context, each does nothing.
+
+/// The renderer and the version that the driver names; empty without an OpenGL context.
+[[nodiscard]] QString currentDriver();
+
+/// The texels of a texture, premultiplied, in the texture's own row order; a null image where it cannot
+/// be read.
+[[nodiscard]] QImage readTexels(QSGTexture& texture);
+
+/// Has a software renderer make the vertex program that it draws its own copies between textures with:
+/// the same for resolving a multisampled picture and for making a picture's smaller levels, compiled afresh
+/// in every process. A mirrored copy of a few texels makes it with the smallest fragment program of those
+/// copies. Costs tens of milliseconds the first time, on the thread that draws.
+void makeCopyProgram();
+
+} // namespace lb
