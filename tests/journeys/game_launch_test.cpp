@@ -5,6 +5,7 @@
 #include "library/game_launch_manager.h"
 #include "library/game_service.h"
 #include "online/cloud/sync_manager.h"
+#include "support/one_core.h"
 #include "support/stub_emulator.h"
 #include "ui/screens/launch/game_launch_dialog.h"
 #include "ui/screens/launch/launch_failed_dialog.h"
@@ -107,6 +108,33 @@ TEST_F(GameLaunch, PlaysAndComesBackToTheSameGameWithItsTime) {
     EXPECT_THAT(sync.searched, testing::UnorderedElementsAre(selectedTitle(), "Brass Comet"));
     EXPECT_EQ(library.log().count("SystemGamesList: Loaded"), loads + 1);
     EXPECT_EQ(retroArch.startCount(), 1);
+}
+
+TEST_F(GameLaunch, AReturnToTheListLooksForTheSavesOfTheSelectedGameWhileTheListIsReadAgain) {
+    openSystem("nes");
+    RecordingSync sync;
+    page->select(static_cast<int>(titles().indexOf("Zephyr")));
+    journey.advance(1s);
+    sync.searched.clear();
+
+    // On one core the return's reading of the games is mostly over, and the list's rows replaced, before the
+    // return itself is.
+    int readWithinTheReturn = 0;
+    {
+        const OneCore oneCore;
+        for (int returns = 0; returns < 50; ++returns) {
+            OneCore::keepBusy(20ms);
+            const qsizetype loads = library.log().count("SystemGamesList: Loaded");
+            emit WindowManager::instance().lifecycleChanged(AppLifecycleState::resumed);
+            readWithinTheReturn += library.log().count("SystemGamesList: Loaded") > loads ? 1 : 0;
+            journey.advance(2s);
+        }
+    }
+    EXPECT_EQ(selectedTitle(), "Zephyr");
+    sync.searched.removeDuplicates();
+    EXPECT_EQ(sync.searched, QStringList{"Zephyr"});
+    if (readWithinTheReturn == 0)
+        GTEST_SKIP() << "no reading of the games was over within a return here";
 }
 
 TEST_F(GameLaunch, AKeyEndsTheSessionOfARunningGame) {

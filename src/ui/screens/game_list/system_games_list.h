@@ -118,7 +118,8 @@ private:
     void returnFromGame();
     void onGameEnded();
     void onLifecycleChanged(AppLifecycleState state);
-    void refreshAfterAbsence(const GameModel& game);
+    /// Takes a copy: the refresh can read the games again and replace the list's rows before it returns.
+    void refreshAfterAbsence(GameModel game);
 
     GameListModel model;
     GamePreview video{model};

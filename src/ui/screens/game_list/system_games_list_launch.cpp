@@ -94,10 +94,11 @@ void SystemGamesList::onLifecycleChanged(AppLifecycleState state) {
         refreshAfterAbsence(*model.selectedGame());
 }
 
-void SystemGamesList::refreshAfterAbsence(const GameModel& game) {
+void SystemGamesList::refreshAfterAbsence(GameModel game) {
     // Its notice reloads this list too, so the games are read once.
     SqliteDatabaseProvider::instance().refresh();
-    postGameSync.once(kPostGameSyncDelay, [game] { detectSaves(game, "Post-game save sync failed: "); });
+    postGameSync.once(kPostGameSyncDelay,
+                      [game = std::move(game)] { detectSaves(game, "Post-game save sync failed: "); });
 }
 
 } // namespace lb
