@@ -6,8 +6,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace lb::test {
 namespace {
@@ -32,7 +35,7 @@ public:
 
     std::string next() {
         static const std::string kFolder = "/home/player/ROMs/Nintendo Entertainment System/";
-        static constexpr std::string_view kBytes{"aAbBzZ@[`{/0 \0\x80\xc3\xa9\xff", 19};
+        static constexpr std::string_view kBytes{"aAbBzZ@[`{/0 \0\x80\xc3\xa9\xff", 18};
         std::string text =
             kFolder.substr(0, std::uniform_int_distribution<size_t>(0, kFolder.size())(random));
         for (int length = std::uniform_int_distribution(0, 20)(random); length > 0; --length)
