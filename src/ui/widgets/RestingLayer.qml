@@ -20,14 +20,11 @@ Item {
     ShaderEffectSource {
         id: texture
 
-        // A texel a pixel, the size rounded up.
-        readonly property size texels: Qt.size(Math.ceil(drawn.width), Math.ceil(drawn.height))
-
         hideSource: copy.resting
         smooth: false
         sourceItem: drawn
-        sourceRect: Qt.rect(0, 0, texels.width, texels.height)
-        textureSize: texels
+        // A texel a pixel, the size rounded up.
+        sourceRect: Qt.rect(0, 0, Math.ceil(drawn.width), Math.ceil(drawn.height))
         visible: false
     }
     LayerCopy {

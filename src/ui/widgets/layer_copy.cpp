@@ -62,7 +62,8 @@ public:
     }
 
 private:
-    /// The item's area, from as much of the texture: a texel a pixel, whatever the size was rounded to.
+    /// The item's area, from as much of the texture, which spans the area rounded up to whole units: a
+    /// texel a pixel.
     void layOut(QSize texels) {
         laidOutFor = texels;
         shape.allocate(texels.isEmpty() ? 0 : 6);
@@ -70,8 +71,8 @@ private:
             return;
         const auto right = static_cast<float>(area.width());
         const auto bottom = static_cast<float>(area.height());
-        const float across = right / static_cast<float>(texels.width());
-        const float down = bottom / static_cast<float>(texels.height());
+        const auto across = static_cast<float>(area.width() / std::ceil(area.width()));
+        const auto down = static_cast<float>(area.height() / std::ceil(area.height()));
         QSGGeometry::TexturedPoint2D* vertex = shape.vertexDataAsTexturedPoint2D();
         vertex[0].set(0, 0, 0, 0);
         vertex[1].set(right, 0, across, 0);

@@ -16,8 +16,8 @@ namespace lb {
 /// renderer, so the pixels are the same.
 ///
 /// `RestingLayer` puts the three together: the source's `hideSource` binds to `resting`, and its
-/// `sourceRect` starts at the item's corner and reaches its size rounded up, as does `textureSize`, so
-/// that a texel is a pixel.
+/// `sourceRect` starts at the item's corner and reaches its size rounded up to whole units, so that a
+/// texel is a pixel.
 class LayerCopy : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
