@@ -1,5 +1,6 @@
 #include "ui/widgets/layer_copy.h"
 
+#include "ui/widgets/opengl_steps.h"
 #include "ui/widgets/texture_shader.h"
 
 #include <QQuickWindow>
@@ -9,6 +10,7 @@
 #include <QSGTextureProvider>
 
 #include <cmath>
+#include <memory>
 
 namespace lb {
 namespace {
@@ -30,7 +32,9 @@ public:
     }
 };
 
-/// Draws the layer again, if its item changed, before the frame that shows it.
+/// Draws the layer again, if its item changed, before the frame that shows it, and copies its texels
+/// into a texture of the layout that a software renderer reads on its quick path: it draws into
+/// textures of another, which it reads by its general code.
 class CopyNode : public QSGGeometryNode {
 public:
     CopyNode() {
@@ -41,20 +45,44 @@ public:
         setMaterial(&material);
     }
 
-    void set(QSGTextureProvider* provider, QSizeF size) {
+    ~CopyNode() override { deleteTexture(copied); }
+    CopyNode(const CopyNode&) = delete;
+    CopyNode& operator=(const CopyNode&) = delete;
+
+    void set(QSGTextureProvider* provider, QSizeF size, QQuickWindow* shownIn) {
         layer = provider;
         area = size;
+        window = shownIn;
         laidOutFor = {};
     }
 
     void preprocess() override {
-        QSGTexture* texture = layer ? layer->texture() : nullptr;
-        if (auto* drawn = qobject_cast<QSGDynamicTexture*>(texture))
-            drawn->updateTexture();
+        QSGTexture* drawnInto = layer ? layer->texture() : nullptr;
+        auto* dynamic = qobject_cast<QSGDynamicTexture*>(drawnInto);
+        const bool drawn = dynamic != nullptr && dynamic->updateTexture();
+        QSGTexture* texture = drawnInto;
+        if (drawnInto != nullptr && window != nullptr) {
+            const QSize texels = drawnInto->textureSize();
+            // Once for each drawing: where it cannot be copied, the layer's own texture is shown.
+            if (drawn || texels != copiedAt) {
+                // The layer's own drawing is still waiting in the frame's commands.
+                window->beginExternalCommands();
+                const unsigned into = copyInUploadLayout(*drawnInto, copied, copiedAt);
+                window->endExternalCommands();
+                if (into != copied || texels != copiedAt)
+                    copy.reset(into == 0 ? nullptr
+                                         : QNativeInterface::QSGOpenGLTexture::fromNative(
+                                               into, window, texels, QQuickWindow::TextureHasAlphaChannel));
+                copied = into;
+                copiedAt = texels;
+            }
+            if (copy)
+                texture = copy.get();
+        }
         if (texture)
             texture->setFiltering(QSGTexture::Nearest);
         const QSize texels = texture ? texture->textureSize() : QSize();
-        if (texture != material.texture() || texels != laidOutFor) {
+        if (texture != material.texture() || texels != laidOutFor || drawn) {
             material.setTexture(texture);
             layOut(texels);
             markDirty(DirtyMaterial | DirtyGeometry);
@@ -84,6 +112,11 @@ private:
     }
 
     QPointer<QSGTextureProvider> layer;
+    QQuickWindow* window = nullptr;
+    /// The layer's texels, in a layout that a software renderer reads on its quick path.
+    unsigned copied = 0;
+    QSize copiedAt;
+    std::unique_ptr<QSGTexture> copy;
     QSizeF area;
     QSize laidOutFor;
     QSGGeometry shape{QSGGeometry::defaultAttributes_TexturedPoint2D(), 0};
@@ -163,7 +196,7 @@ QSGNode* LayerCopy::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     if (node == nullptr)
         node = new CopyNode;
-    node->set(source->textureProvider(), size());
+    node->set(source->textureProvider(), size(), window());
     return node;
 }
 
