@@ -1,6 +1,7 @@
 #include "data/database_adapter.h"
 
 #include "data/journal_writes.h"
+#include "data/nocase_collation.h"
 
 #include <sqlite3.h>
 
@@ -59,6 +60,7 @@ DatabaseAdapter::DatabaseAdapter(const QString& path, int flags)
     if ((flags & SQLITE_OPEN_READWRITE) && sqlite3_db_readonly(opened, "main") == 1)
         throw SqliteError("the database is read-only");
     sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+    NocaseCollation::install(opened);
 }
 
 DatabaseAdapter DatabaseAdapter::open(const QString& path) {
