@@ -49,10 +49,15 @@ QImage readTexels(QSGTexture& texture) {
 unsigned copyInUploadLayout(QSGTexture& from, unsigned into, QSize madeAt) {
     auto* native = from.nativeInterface<QNativeInterface::QSGOpenGLTexture>();
     QOpenGLContext* context = QOpenGLContext::currentContext();
-    if (!native || !context)
+    // OpenGL ES takes blue-green-red-alpha bytes only into a texture of that format, which is not the
+    // layout that this is for.
+    if (!native || !context || context->isOpenGLES())
         return 0;
     QOpenGLExtraFunctions* gl = context->extraFunctions();
     const QSize size = from.textureSize();
+    // Errors left by others' steps are not this copy's; a lost context may keep giving one.
+    for (int error = 0; error < 8 && gl->glGetError() != GL_NO_ERROR; ++error) {
+    }
     GLint reading = 0;
     GLint bound = 0;
     gl->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
@@ -70,9 +75,11 @@ unsigned copyInUploadLayout(QSGTexture& from, unsigned into, QSize madeAt) {
     gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     gl->glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                native->nativeTexture(), 0);
-    const bool readable = gl->glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    bool readable = gl->glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (readable)
         gl->glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.width(), size.height());
+    // A driver that refused the texture or the copy would leave a texture without the layer's texels.
+    readable = readable && gl->glGetError() == GL_NO_ERROR;
     gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
     gl->glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     gl->glDeleteFramebuffers(1, &framebuffer);
