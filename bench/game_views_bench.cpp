@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace lb::bench {
@@ -54,16 +55,24 @@ TEST_F(GameViews, HoldingADirection) {
     // The carousel rests between the end of the first step's glide and the first repeat: no frame is due.
     constexpr double kFrameBudget = 35;
     constexpr double kHitchBudget = 50;
-    for (const auto& [view, key] :
-         {std::pair{QString("list"), Qt::Key_Down}, std::pair{QString("grid"), Qt::Key_Down},
-          std::pair{QString("carousel"), Qt::Key_Right}}) {
+    struct Hold {
+        QString name;
+        QString view;
+        Qt::Key key;
+        // In "all" the selected game's system, and with it the details card's backdrop, changes at
+        // nearly every step.
+        QString folder = "nes";
+    };
+    for (const auto& [name, view, key, folder] :
+         {Hold{"list", "list", Qt::Key_Down}, Hold{"grid", "grid", Qt::Key_Down},
+          Hold{"carousel", "carousel", Qt::Key_Right}, Hold{"list of all", "list", Qt::Key_Down, "all"}}) {
         viewMode = view;
         std::vector<double> perFrame, rate, hitch;
         double displayRate = 60;
         for (int round = 0; round < 3; ++round) {
             // A new application each time, which has yet to draw what a hold brings into view.
             start(QSize(1920, 1080));
-            SystemGamesList& page = open("nes");
+            SystemGamesList& page = open(folder);
             idleFor(2s);
             displayRate = journey.window().screen()->refreshRate();
 
@@ -75,14 +84,17 @@ TEST_F(GameViews, HoldingADirection) {
             perFrame.push_back(log.processorMilliseconds() / frames);
             rate.push_back(frames * 1000 / static_cast<double>(kHeld.count()));
             hitch.push_back(log.longestFrameWithin(500));
+            std::printf(
+                "  %s, hold %d: %.1f ms of processor a frame, %.0f frames a second, the longest %.1f ms\n",
+                qPrintable(name), round + 1, perFrame.back(), rate.back(), hitch.back());
             EXPECT_GT(page.games()->selectedIndex(), 20);
             journey.stop();
         }
-        report(view + ": holding a direction at 1920x1080, processor per frame / the budget",
+        report(name + ": holding a direction at 1920x1080, processor per frame / the budget",
                median(perFrame), kFrameBudget, 1);
-        report(view + ": holding a direction, frames a second / the display's rate", median(rate),
+        report(name + ": holding a direction, frames a second / the display's rate", median(rate),
                displayRate, 1, "Hz");
-        report(view + ": the longest frame as a hold begins / the budget", median(hitch), kHitchBudget, 1);
+        report(name + ": the longest frame as a hold begins / the budget", median(hitch), kHitchBudget, 1);
     }
 }
 

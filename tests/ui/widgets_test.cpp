@@ -587,6 +587,95 @@ TEST_F(WidgetsTest, RingsDrawnOpaqueLookLikeTranslucentCirclesOverTheirGradient)
     }
 }
 
+TEST_F(WidgetsTest, ARestingLayerShowsItsContentsPixelsWhereverItIsAndHowever) {
+    // The same field twice over white, side by side in one frame that moves and fades: in a resting
+    // layer, and drawn as it is.
+    const std::unique_ptr<QQuickItem> frame = laidOver(R"(
+        import QtQuick
+        import Lanternbay
+        Rectangle {
+            id: frame
+            property alias kept: kept
+            property alias moving: moving
+            property color topColor
+            color: "white"
+            height: 150
+            width: 480
+            component Field: Item {
+                height: 120
+                width: 200.5
+                RingField {
+                    anchors.fill: parent
+                    bottomColor: "#340d0f"
+                    centre: Qt.point(100.5, 60.25)
+                    radii: [20, 45, 70]
+                    ringColor: Qt.rgba(1, 1, 1, 0.05)
+                    shade: ["transparent", Qt.rgba(0, 0, 0, 0.55), Qt.rgba(0, 0, 0, 0.75)]
+                    shadeHeight: 40
+                    topColor: frame.topColor
+                }
+                Text { color: Qt.rgba(1, 1, 1, 0.22); font.pixelSize: 30; text: "NES"; x: 70.5; y: 40 }
+            }
+            Item {
+                id: moving
+                height: 130
+                width: 460
+                RestingLayer { id: kept; height: 120; width: 200.5; Field {} }
+                Field { x: 256 }
+            }
+        })");
+    auto* kept = frame->property("kept").value<QQuickItem*>();
+    auto* moving = frame->property("moving").value<QQuickItem*>();
+
+    struct Case {
+        QPointF at;
+        qreal opacity;
+        QColor top;
+        bool resting;
+    };
+    const Case cases[]{
+        {{0, 0}, 1, QColor(0xb0, 0x2b, 0x34), true},
+        {{0.5, 0}, 1, QColor(0xb0, 0x2b, 0x34), false},  // moving by a fraction of a pixel
+        {{3, 0.25}, 1, QColor(0xb0, 0x2b, 0x34), false}, // and down
+        {{3, 5}, 1, QColor(0xb0, 0x2b, 0x34), true},     // at rest again, elsewhere
+        {{3, 5}, 0.5, QColor(0xb0, 0x2b, 0x34), false},  // fading
+        {{3, 5}, 1, QColor(0x20, 0x60, 0xc0), true},     // a new look while it rests
+    };
+    for (const Case& test : cases) {
+        moving->setPosition(test.at);
+        moving->setOpacity(test.opacity);
+        frame->setProperty("topColor", test.top);
+        const QPoint origin = moving->mapToScene({0, 0}).toPoint();
+        const QPoint beside(256, 0);
+        // Where the top colour shows, whole, in both.
+        const QPoint corner = origin + QPoint(2, 2);
+        int largest = 255;
+        (void)waitUntil(
+            [&] {
+                const QImage picture = journey.window().grabWindow();
+                if (kept->property("resting").toBool() != test.resting ||
+                    picture.pixelColor(corner) != picture.pixelColor(corner + beside) ||
+                    picture.pixelColor(corner) == QColor(Qt::white))
+                    return false;
+                largest = 0;
+                for (int y = 0; y < 122; ++y)
+                    for (int x = 0; x < 202; ++x) {
+                        const QColor copy = picture.pixelColor(origin + QPoint(x, y));
+                        const QColor drawn = picture.pixelColor(origin + beside + QPoint(x, y));
+                        largest = std::max({largest, std::abs(copy.red() - drawn.red()),
+                                            std::abs(copy.green() - drawn.green()),
+                                            std::abs(copy.blue() - drawn.blue())});
+                    }
+                return largest <= 1;
+            },
+            5s);
+        EXPECT_EQ(kept->property("resting").toBool(), test.resting)
+            << "at " << test.at.x() << ',' << test.at.y() << " opacity " << test.opacity;
+        // The renderer rounds its planes of colour a little differently at another place on the window.
+        EXPECT_LE(largest, 1) << "at " << test.at.x() << ',' << test.at.y() << " opacity " << test.opacity;
+    }
+}
+
 TEST_F(WidgetsTest, OpaqueFieldsKeepTheirColoursAndStillBlendWhileTheyFade) {
     // A ring field and an opaque picture over white, inside a fade. Both are drawn as opaque: at full
     // opacity they show their own colours, and under a fade they must still let the white through.

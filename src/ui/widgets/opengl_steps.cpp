@@ -46,6 +46,56 @@ QImage readTexels(QSGTexture& texture) {
     return texels;
 }
 
+unsigned copyInUploadLayout(QSGTexture& from, unsigned into, QSize madeAt) {
+    auto* native = from.nativeInterface<QNativeInterface::QSGOpenGLTexture>();
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    // OpenGL ES takes blue-green-red-alpha bytes only into a texture of that format, which is not the
+    // layout that this is for.
+    if (!native || !context || context->isOpenGLES())
+        return 0;
+    QOpenGLExtraFunctions* gl = context->extraFunctions();
+    const QSize size = from.textureSize();
+    // Errors left by others' steps are not this copy's; a lost context may keep giving one.
+    for (int error = 0; error < 8 && gl->glGetError() != GL_NO_ERROR; ++error) {
+    }
+    GLint reading = 0;
+    GLint bound = 0;
+    gl->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    gl->glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    GLuint texture = into;
+    if (texture == 0)
+        gl->glGenTextures(1, &texture);
+    gl->glBindTexture(GL_TEXTURE_2D, texture);
+    if (into == 0 || madeAt != size)
+        // Unsized, so that the driver keeps the bytes in the order given, as it does for an upload.
+        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                         nullptr);
+    GLuint framebuffer = 0;
+    gl->glGenFramebuffers(1, &framebuffer);
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    gl->glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               native->nativeTexture(), 0);
+    bool readable = gl->glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (readable)
+        gl->glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.width(), size.height());
+    // A driver that refused the texture or the copy would leave a texture without the layer's texels.
+    readable = readable && gl->glGetError() == GL_NO_ERROR;
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    gl->glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    gl->glDeleteFramebuffers(1, &framebuffer);
+    if (!readable) {
+        gl->glDeleteTextures(1, &texture);
+        return 0;
+    }
+    return texture;
+}
+
+void deleteTexture(unsigned texture) {
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (context && texture != 0)
+        context->functions()->glDeleteTextures(1, &texture);
+}
+
 void makeCopyProgram() {
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (!context)

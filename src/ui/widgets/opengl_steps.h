@@ -16,6 +16,13 @@ namespace lb {
 /// be read.
 [[nodiscard]] QImage readTexels(QSGTexture& texture);
 
+/// Copies the texels of `from` into `into`, a texture made, or made again when `madeAt` is not their size,
+/// in the layout of a picture uploaded from memory (blue, green, red, alpha), which a software renderer's
+/// quick path reads, and which a texture that it drew into does not have. Gives the texture copied into, or
+/// 0 where there is none; the caller deletes it with `deleteTexture`.
+[[nodiscard]] unsigned copyInUploadLayout(QSGTexture& from, unsigned into, QSize madeAt);
+void deleteTexture(unsigned texture);
+
 /// Has a software renderer make the vertex program that it draws its own copies between textures with:
 /// the same for resolving a multisampled picture and for making a picture's smaller levels, compiled afresh
 /// in every process. A mirrored copy of a few texels makes it with the smallest fragment program of those

@@ -1,5 +1,7 @@
 #include "ui/widgets/picture_node.h"
 
+#include "ui/widgets/texture_shader.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -119,38 +121,6 @@ public:
     }
 };
 
-/// The uniform block of "fading_picture.vert" is the matrix alone; the opacity is the blending's.
-class FadingShader : public QSGMaterialShader {
-public:
-    FadingShader() {
-        setShaderFileName(VertexStage, ":/shaders/fading_picture.vert.qsb");
-        setShaderFileName(FragmentStage, ":/shaders/fading_picture.frag.qsb");
-        setFlag(UpdatesGraphicsPipelineState);
-    }
-
-    bool updateUniformData(RenderState& state, QSGMaterial*, QSGMaterial*) override {
-        if (!state.isMatrixDirty())
-            return false;
-        std::memcpy(state.uniformData()->data(), state.combinedMatrix().constData(), 64);
-        return true;
-    }
-
-    bool updateGraphicsPipelineState(RenderState& state, GraphicsPipelineState* pipeline, QSGMaterial*,
-                                     QSGMaterial*) override {
-        pipeline->blendEnable = true;
-        pipeline->srcColor = GraphicsPipelineState::ConstantAlpha;
-        pipeline->dstColor = GraphicsPipelineState::OneMinusConstantAlpha;
-        pipeline->blendConstant = QColor::fromRgbF(0, 0, 0, state.opacity());
-        return true;
-    }
-
-    void updateSampledImage(RenderState& state, int, QSGTexture** texture, QSGMaterial* material,
-                            QSGMaterial*) override {
-        *texture = static_cast<QSGOpaqueTextureMaterial*>(material)->texture();
-        (*texture)->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
-    }
-};
-
 } // namespace
 
 QSGMaterialType* PictureNode::FadingMaterial::type() const {
@@ -159,7 +129,7 @@ QSGMaterialType* PictureNode::FadingMaterial::type() const {
 }
 
 QSGMaterialShader* PictureNode::FadingMaterial::createShader(QSGRendererInterface::RenderMode) const {
-    return new FadingShader;
+    return new TextureShader(TextureShader::Blending::ByOpacity);
 }
 
 QSGMaterialType* PictureNode::Material::type() const {

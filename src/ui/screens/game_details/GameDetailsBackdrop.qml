@@ -15,29 +15,33 @@ Item {
     readonly property real shadeHeight: 190 * Theme.u
     readonly property color topColor: Theme.mix(card.systemColor, "black", 0.15)
 
-    // The gradient, its circles and, while no fan art covers them, the shade over them, each pixel drawn
-    // once.
-    RingField {
+    // The gradient, its circles, the system's name and, while no fan art covers them, the shade over
+    // them, each pixel drawn once. They change only with the system and the palette.
+    RestingLayer {
         anchors.fill: parent
-        bottomColor: backdrop.bottomColor
-        centre: Qt.point(width / 2, backdrop.ringCentreY)
-        radii: [85 * Theme.u, 150 * Theme.u, 215 * Theme.u, 280 * Theme.u]
-        ringColor: Theme.alpha("white", 0.035)
-        shade: backdrop.shade
-        shadeHeight: fanart.showsPicture ? 0 : backdrop.shadeHeight
-        topColor: backdrop.topColor
-    }
-    Label {
-        color: Theme.alpha("white", 0.22)
-        font.bold: true
-        font.capitalization: Font.AllUppercase
-        opacity: backdrop.card.art.wheel ? 0 : 1
-        // Scaled, not fitted: each size that a fit tries is a slow font look-up.
-        scale: Math.min(1, 280 * Theme.u / Math.max(1, width))
-        size: 56
-        text: backdrop.card.systemName
-        x: (backdrop.width - width) / 2
-        y: backdrop.ringCentreY - height / 2
+
+        RingField {
+            anchors.fill: parent
+            bottomColor: backdrop.bottomColor
+            centre: Qt.point(width / 2, backdrop.ringCentreY)
+            radii: [85 * Theme.u, 150 * Theme.u, 215 * Theme.u, 280 * Theme.u]
+            ringColor: Theme.alpha("white", 0.035)
+            shade: backdrop.shade
+            shadeHeight: fanart.showsPicture ? 0 : backdrop.shadeHeight
+            topColor: backdrop.topColor
+        }
+        Label {
+            color: Theme.alpha("white", 0.22)
+            font.bold: true
+            font.capitalization: Font.AllUppercase
+            opacity: backdrop.card.art.wheel ? 0 : 1
+            // Scaled, not fitted: each size that a fit tries is a slow font look-up.
+            scale: Math.min(1, 280 * Theme.u / Math.max(1, width))
+            size: 56
+            text: backdrop.card.systemName
+            x: (backdrop.width - width) / 2
+            y: backdrop.ringCentreY - height / 2
+        }
     }
     CrossFadePicture {
         id: fanart

@@ -1,0 +1,36 @@
+import QtQuick
+import Lanternbay
+
+// Its children, drawn into a texture only when they change and copied from it, texel for pixel and
+// unblended, while the layer rests on whole pixels at full opacity; as they are while it moves by
+// fractions of a pixel or fades. They must be opaque over the whole layer and lie under whatever changes
+// from frame to frame: a software renderer copies the texture at a fraction of what their own shapes
+// cost, and throws away what lies under it.
+Item {
+    id: layer
+
+    default property alias content: drawn.data
+    readonly property alias resting: copy.resting
+
+    Item {
+        id: drawn
+
+        anchors.fill: parent
+    }
+    ShaderEffectSource {
+        id: texture
+
+        hideSource: copy.resting
+        smooth: false
+        sourceItem: drawn
+        // A texel a pixel, the size rounded up.
+        sourceRect: Qt.rect(0, 0, Math.ceil(drawn.width), Math.ceil(drawn.height))
+        visible: false
+    }
+    LayerCopy {
+        id: copy
+
+        anchors.fill: parent
+        source: texture
+    }
+}

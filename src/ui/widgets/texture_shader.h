@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSGMaterialShader>
+
+namespace lb {
+
+/// The program that only reads the texture of its `QSGOpaqueTextureMaterial`, which a software renderer
+/// fills on its quick path, and how its pixels meet those under them.
+class TextureShader : public QSGMaterialShader {
+public:
+    enum class Blending {
+        /// None: the texture covers what lies under it. Qt Quick blends every node when the scene has no
+        /// depth buffer, opaque ones too, and the renderer throws away what lies under a node only when it
+        /// is not blended.
+        Off,
+        /// The opacity is the blending's constant, which for an opaque texture is what premultiplied
+        /// blending of it at that opacity gives.
+        ByOpacity,
+    };
+
+    explicit TextureShader(Blending blending);
+
+    bool updateUniformData(RenderState& state, QSGMaterial*, QSGMaterial*) override;
+    bool updateGraphicsPipelineState(RenderState& state, GraphicsPipelineState* pipeline, QSGMaterial*,
+                                     QSGMaterial*) override;
+    void updateSampledImage(RenderState& state, int, QSGTexture** texture, QSGMaterial* material,
+                            QSGMaterial*) override;
+
+private:
+    Blending blending;
+};
+
+} // namespace lb
