@@ -27,18 +27,7 @@ nanoseconds intervalOf(const QScreen* screen) {
 
 // Real time on purpose throughout: this is about the display, which no test clock drives.
 struct FramePacer::Beat {
-    Beat(QQuickWindow& window, nanoseconds interval) : window(&window), interval(interval) {}
-
-    /// On the UI thread, as it is about to hand a changed scene over. Qt takes a scene only between two
-    /// frames, so one asked for while a frame is being drawn would hold the UI thread until that frame is
-    /// done, however long its drawing takes (a program compiled for the first time takes tens of
-    /// milliseconds). The UI thread goes on with its work instead, and asks again once the frame is done:
-    /// the change is still in time for the next frame. True when the hand-over is to wait.
-    bool holdHandOver() {
-        const std::lock_guard lock(mutex);
-        handOverHeld = drawing;
-        return handOverHeld;
-    }
+    explicit Beat(nanoseconds interval) : interval(interval) {}
 
     /// On the UI thread, just before it asks for its scene to be taken over and waits for that.
     void beforeHandOver() {
@@ -62,13 +51,6 @@ struct FramePacer::Beat {
         uiWaitsForTheSwap = std::exchange(exposing, false);
     }
 
-    /// On the thread that draws, as it wakes for a frame. From here it takes no scene until the frame is
-    /// done: whatever it prepares before drawing, it may be compiling a program for the first time.
-    void beforeFrame() {
-        const std::lock_guard lock(mutex);
-        drawing = true;
-    }
-
     /// On the thread that draws, with the scene taken over, before any of it is drawn.
     void beforeDrawing() {
         // Only a hand-over can have ended the wait after the last frame early; the frame keeps the interval.
@@ -83,7 +65,6 @@ struct FramePacer::Beat {
         nextFrameDue = std::max(steady_clock::now(), frameBegan + frameInterval);
         // The scan's slices end before this, so that a scene they changed is handed over in time for it.
         FrameRhythm::noteFrameReady(nextFrameDue, frameInterval);
-        askAgainIfHeld();
         // Qt holds the UI thread for a newly exposed window's frame until this point: its wait would be ours.
         if (std::exchange(uiWaitsForTheSwap, false))
             return;
@@ -93,17 +74,6 @@ struct FramePacer::Beat {
         sceneOffered.wait_until(lock, nextFrameDue, [this] { return sceneWaiting; });
     }
 
-    /// A held hand-over is asked for again by Qt's usual road, the window's update request. Qt ends every
-    /// frame that it begins with `afterFrameEnd`, one whose beginning failed too, so none is left held.
-    void askAgainIfHeld() {
-        const std::lock_guard lock(mutex);
-        drawing = false;
-        if (std::exchange(handOverHeld, false))
-            QMetaObject::invokeMethod(window, [window = window] { window->requestUpdate(); });
-    }
-
-    /// Its thread that draws, and so this, never outlives it.
-    QQuickWindow* const window;
     std::atomic<nanoseconds> interval;
 
     std::mutex mutex;
@@ -112,10 +82,6 @@ struct FramePacer::Beat {
     bool sceneWaiting = false;
     /// From a window's exposure until the thread that draws has taken the scene that shows it.
     bool exposing = false;
-    /// From the start of a frame's turn until the frame is done.
-    bool drawing = false;
-    /// A hand-over that the UI thread did not ask for while a frame was being drawn.
-    bool handOverHeld = false;
 
     // The thread that draws alone uses these.
     steady_clock::time_point frameBegan;
@@ -123,15 +89,13 @@ struct FramePacer::Beat {
     bool uiWaitsForTheSwap = false;
 };
 
-FramePacer::FramePacer(QQuickWindow& window)
-    : beat(std::make_shared<Beat>(window, intervalOf(window.screen()))) {
+FramePacer::FramePacer(QQuickWindow& window) : beat(std::make_shared<Beat>(intervalOf(window.screen()))) {
     connect(&window, &QWindow::screenChanged, this, &FramePacer::useScreen);
     // Direct, each on the thread that emits it: the UI thread emits the first just before it hands its
     // scene over, the thread that draws the others.
     using Step = void (Beat::*)();
     for (const auto& [signal, step] : {
              std::pair<void (QQuickWindow::*)(), Step>{&QQuickWindow::afterAnimating, &Beat::beforeHandOver},
-             {&QQuickWindow::beforeFrameBegin, &Beat::beforeFrame},
              {&QQuickWindow::afterSynchronizing, &Beat::afterHandOver},
              {&QQuickWindow::beforeRendering, &Beat::beforeDrawing},
              {&QQuickWindow::afterFrameEnd, &Beat::afterFrame},
@@ -145,8 +109,7 @@ bool FramePacer::eventFilter(QObject* watched, QEvent* event) {
     // Seen before the window handles it, and so before its hand-over.
     if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
         beat->beforeExposedHandOver();
-    // The update request is what has the UI thread lay out its scene and hand it over.
-    return event->type() == QEvent::UpdateRequest && beat->holdHandOver();
+    return false;
 }
 
 std::chrono::nanoseconds FramePacer::interval() const {

@@ -16,8 +16,7 @@ namespace lb {
 /// the processor allows: several cores spent on frames nobody sees.
 /// The thread that draws waits out the rest of the interval after each frame, but the UI thread never
 /// waits for that: when it hands a scene over, the wait ends at once, the scene is taken, and only the
-/// drawing of it waits for the interval to be over. A scene changed while a frame is being drawn is not
-/// asked for until that frame is done, so that the UI thread goes on with its work meanwhile.
+/// drawing of it waits for the interval to be over.
 class FramePacer : public QObject {
     Q_OBJECT
 

@@ -4,7 +4,6 @@
 #include "ui/widgets/turning_item.h"
 
 #include <QQuickWindow>
-#include <QSemaphore>
 #include <QThread>
 
 #include <algorithm>
@@ -103,68 +102,6 @@ TEST_F(PacedWindow, FramesKeepTheDisplaysIntervalAndTheUiThreadNeverWaitsItOut) 
     // close to.
     std::ranges::nth_element(waits, waits.begin() + static_cast<long>(waits.size() / 2));
     EXPECT_LT(waits[waits.size() / 2], interval() / 2);
-}
-
-TEST_F(PacedWindow, ASceneChangedWhileAFrameIsDrawnIsHandedOverOnceItIsDone) {
-    auto* moved = new QQuickItem(window.contentItem());
-
-    // One frame of the spinner is drawn slowly, as when a program is compiled for it, and is done only when
-    // the test says so, or after a good while if the UI thread is stuck waiting for it.
-    std::mutex mutex;
-    std::vector<QString> events;
-    std::atomic<bool> slowFrameArmed = false;
-    std::atomic<bool> drawingSlowly = false;
-    QSemaphore slowFrameDone;
-    const QObject recording;
-    const auto note = [&](const QString& event) {
-        const std::lock_guard lock(mutex);
-        events.push_back(event);
-    };
-    QObject::connect(
-        &window, &QQuickWindow::beforeRendering, &recording,
-        [&] {
-            if (!slowFrameArmed.exchange(false))
-                return;
-            note("slow frame begins");
-            drawingSlowly = true;
-            (void)slowFrameDone.tryAcquire(1, 3000);
-            drawingSlowly = false;
-            note("slow frame ends");
-        },
-        Qt::DirectConnection);
-    QObject::connect(
-        &window, &QQuickWindow::afterAnimating, &recording, [&] { note("asked"); }, Qt::DirectConnection);
-    QObject::connect(
-        &window, &QQuickWindow::afterSynchronizing, &recording, [&] { note("taken"); }, Qt::DirectConnection);
-
-    window.show();
-    ASSERT_TRUE(waitUntil([&] {
-        const std::lock_guard lock(mutex);
-        return std::ranges::count(events, "taken") >= 1;
-    }));
-    slowFrameArmed = true;
-    ASSERT_TRUE(waitUntil([&] { return drawingSlowly.load(); }, 10s));
-    moved->setX(1);
-    // The UI thread turns its event loop meanwhile, where it would have waited in Qt's synchronisation
-    // until the frame was done.
-    (void)waitUntil([] { return false; }, 200ms);
-    EXPECT_TRUE(drawingSlowly) << "The UI thread waited for the slow frame";
-    slowFrameDone.release();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const std::lock_guard lock(mutex);
-            return events.back() == "taken" && std::ranges::find(events, "slow frame ends") != events.end();
-        },
-        10s));
-    window.hide();
-
-    const std::lock_guard lock(mutex);
-    const auto began = std::ranges::find(events, "slow frame begins");
-    const auto ended = std::ranges::find(events, "slow frame ends");
-    EXPECT_EQ(std::count(began, ended, "asked"), 0) << "A hand-over was asked for while the frame was drawn";
-    // The change is taken once the frame is done.
-    EXPECT_NE(std::find(ended, events.end(), "asked"), events.end());
-    EXPECT_NE(std::find(ended, events.end(), "taken"), events.end());
 }
 
 TEST_F(PacedWindow, AnExposedWindowIsNotHeldForTheWaitAfterItsFrame) {
