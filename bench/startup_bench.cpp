@@ -51,7 +51,7 @@ TEST_F(Startup, FiftyThousandGames) {
         memory.push_back(program.residentMegabytes());
     }
     report("main screen takes input / bare window's first frame", median(time), median(bareTime), 4);
-    report("main screen's memory / bare window's", median(memory), median(bareMemory), 2, "MB");
+    report("main screen's memory / bare window's", median(memory), median(bareMemory), 1.5, "MB");
 }
 
 TEST_F(Startup, StillScreen) {
@@ -116,10 +116,15 @@ protected:
 };
 
 TEST_F(StartupScan, FiftyThousandGames) {
-    std::vector<double> bare, first, second, drawing, gaps, uiThread, handedOver, waited, firstUiThread,
-        firstScan;
+    std::vector<double> bare, bareMemory, first, second, memory, drawing, gaps, uiThread, handedOver, waited,
+        firstUiThread, firstScan;
     for (int round = 0; round < kRounds; ++round) {
-        bare.push_back(WatchedProgram(WatchedProgram::bareWindow()).firstFrameTime());
+        {
+            WatchedProgram bareWindow(WatchedProgram::bareWindow());
+            bare.push_back(bareWindow.firstFrameTime());
+            bareWindow.waitUntilStill();
+            bareMemory.push_back(bareWindow.residentMegabytes());
+        }
         LargeLibrary::forgetRows();
         SqliteService::closeDatabase();
         {
@@ -144,6 +149,7 @@ TEST_F(StartupScan, FiftyThousandGames) {
         handedOver.push_back(static_cast<double>(inFrames.handedOver) / std::max(inFrames.frames, 1));
         waited.push_back(inFrames.waited);
         second.push_back(timeToReady(program));
+        memory.push_back(program.residentMegabytes());
         gaps.push_back(program.longestGapAfter(scanStart));
         EXPECT_EQ(LargeLibrary::count("user_roms"), LargeLibrary::kGames);
     }
@@ -151,6 +157,8 @@ TEST_F(StartupScan, FiftyThousandGames) {
            median(bare), 5);
     report("second start with its scan, less the pauses / bare window's first frame", median(second),
            median(bare), 4);
+    report("memory when ready after a second start / bare window's", median(memory), median(bareMemory), 1.5,
+           "MB");
     // The first start writes every row new, which is most of what the start costs the UI thread. Its pauses
     // count, as the UI thread works in them too.
     report("UI thread's processor over the first start's scan / the scan's time", median(firstUiThread),
