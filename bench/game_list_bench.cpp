@@ -70,6 +70,8 @@ TEST_F(GameList, AFavouriteAmongAQuarterMillion) {
     start();
     SystemGamesList& page = open("all");
     ASSERT_EQ(page.games()->count(), kGames);
+    // A list this long takes longer to read than a key's budget, so its loading panel shows first.
+    const double firstSight = timeToFirstSight;
     idleFor(1s);
 
     // Y in the middle of the list, then on the favourite, now at the top, which is then the last one.
@@ -90,6 +92,8 @@ TEST_F(GameList, AFavouriteAmongAQuarterMillion) {
     report("a favourite among 250,000 games is on screen / its budget", median(marking), kFavoriteBudget, 1);
     report("the last favourite among 250,000 games taken off / the budget", median(unmarking),
            kFavoriteBudget, 1);
+    report("opening all 250,000 games, the first change on screen / a key's budget", firstSight, kKeyBudget,
+           1);
 }
 
 TEST_F(GameList, Moving) {

@@ -32,6 +32,13 @@ public:
     }
 };
 
+/// A hair over a texel a pixel across. A software renderer's quick path copies a row of texels whole only
+/// when its step from one pixel to the next is exactly one texel in its fixed point; the step that it
+/// works out from the corners in floating point can land a hair under one, which its fixed point cuts
+/// down to less, and the row is then fetched texel by texel. Sampled nearest, each pixel still takes the
+/// texel under its centre: across 2,000 pixels the drift is under a hundredth of a texel.
+constexpr double kOverOne = 1 + 1.0 / (1 << 18);
+
 /// Draws the layer again, if its item changed, before the frame that shows it, and copies its texels
 /// into a texture of the layout that a software renderer reads on its quick path: it draws into
 /// textures of another, which it reads by its general code.
@@ -99,7 +106,7 @@ private:
             return;
         const auto right = static_cast<float>(area.width());
         const auto bottom = static_cast<float>(area.height());
-        const auto across = static_cast<float>(area.width() / std::ceil(area.width()));
+        const auto across = static_cast<float>(kOverOne * area.width() / std::ceil(area.width()));
         const auto down = static_cast<float>(area.height() / std::ceil(area.height()));
         QSGGeometry::TexturedPoint2D* vertex = shape.vertexDataAsTexturedPoint2D();
         vertex[0].set(0, 0, 0, 0);
