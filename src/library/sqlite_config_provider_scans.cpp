@@ -99,9 +99,11 @@ void SqliteConfigProvider::readAheadForStartupScan() {
     if (!startupScanPending || !hasRomFolders())
         return;
     try {
+        // The catalogue as the start has just read it: nothing since writes the tables that it is read from.
         readingAhead = std::make_shared<ScanReadingAhead>(
             ScanReadingInputs{settings.romFolders, settings.ignoreHiddenFiles},
-            SystemRepository::getAllSystems(), SqliteService::getDatabase().path(), lifetime.get_token());
+            available.isEmpty() ? SystemRepository::getAllSystems() : available,
+            SqliteService::getDatabase().path(), lifetime.get_token());
     } catch (const std::exception& error) {
         // The scan reads for itself, and reports what fails then.
         LoggerService::w("The start-up scan's reading could not begin early: " + errorText(error));

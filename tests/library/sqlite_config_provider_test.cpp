@@ -166,6 +166,26 @@ TEST_F(ConfigProvider, TheStartUpScanTakesWhatWasReadAheadOnlyWhileItsSettingsHo
     }
 }
 
+TEST_F(ConfigProvider, TheStartUpScanMatchesItsFoldersAgainstTheCatalogueAsTheStartReadIt) {
+    writeRom("nes/a.nes");
+    writeRom("snes/c.sfc");
+    await(provider->addRomFolder(roms()));
+    SqliteService::setSystemHideExtension(SqliteService::getSystemByFolderName("snes").id, true);
+    const auto rows = [](const QList<SystemModel>& systems) {
+        QList<Row> all;
+        for (const SystemModel& system : systems)
+            all.append(system.toJson());
+        return all;
+    };
+
+    restart();
+    const QList<Row> stored = rows(SqliteService::getAllSystems());
+    provider->readAheadForStartupScan();
+    ASSERT_TRUE(provider->consumeStartupScan());
+    await(provider->scanSystems());
+    EXPECT_EQ(rows(provider->availableSystems()), stored);
+}
+
 TEST_F(ConfigProvider, TakesFiveDifferentFoldersFromThePicker) {
     QStringList answers{"/1", "", "/1", "/2", "/3", "/4", "/5", "/6"};
     provider->setFolderPicker([&](QString) {

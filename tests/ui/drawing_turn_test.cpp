@@ -2,7 +2,7 @@
 #include "platform/preferences.h"
 #include "support/test_library.h"
 #include "support/waiting.h"
-#include "ui/screens/root/drawing_turn.h"
+#include "ui/widgets/drawing_turn.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +41,22 @@ TEST_F(Turn, ComesAtOnceWithoutAScanAndInThePauseAfterTheFirstSystemDuringOne) {
     turn.request();
     await(std::move(adding));
     EXPECT_EQ(grants, (std::vector<Grant>{{false, 0, 0}, {true, 1, 1}}));
+}
+
+TEST_F(Turn, GivesEachPauseToOneTurnInTheOrderAsked) {
+    writeRom("snes/c.sfc");
+    DrawingTurn second;
+    std::vector<Grant> secondGrants;
+    QObject::connect(&second, &DrawingTurn::granted, [&] {
+        secondGrants.push_back({provider.isScanning(), provider.scannedSystemsCount(), count("user_roms")});
+    });
+
+    QCoro::Task<> adding = provider.addRomFolder(roms());
+    turn.request();
+    second.request();
+    await(std::move(adding));
+    EXPECT_EQ(grants, (std::vector<Grant>{{true, 1, 1}}));
+    EXPECT_EQ(secondGrants, (std::vector<Grant>{{true, 2, 2}}));
 }
 
 TEST_F(Turn, ComesWhenAScanEndsWithoutAPause) {

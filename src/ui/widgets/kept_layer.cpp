@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/logger_service.h"
+#include "ui/widgets/drawing_turn.h"
 #include "ui/widgets/layer_picture_file.h"
 #include "ui/widgets/opengl_steps.h"
 
@@ -68,22 +69,29 @@ void remember(const QString& key, std::shared_ptr<const LayerPicture> picture) {
 /// Whether a layer has been drawn and read back in this process, which made the copies' vertex program.
 std::atomic<bool> layerDrawnHere = false;
 
-/// Once in the process, as the frame after the first that shows a kept picture begins, on the thread that
-/// draws: without the layer's resolve, the copies' vertex program that it made would be made by the first
-/// picture with smaller levels, in a frame of the scan that the spinner waits for. Not needed where a layer
-/// was drawn. Not in the first frame, which is then on the display first.
+/// Once in the process, after the first frame that shows a kept picture, on the thread that draws: without
+/// the layer's resolve, the copies' vertex program that it made would be made by the first picture with
+/// smaller levels, in a frame of the scan that the spinner waits for. Not needed where a layer was drawn.
+/// Not in the first frame, which is then on the display first, and in a drawing turn of its own, since its
+/// frame is long: a scene that the UI thread hands over meanwhile waits for it.
 void makeCopyProgramOnce(QQuickWindow& window) {
     static std::once_flag once;
     std::call_once(once, [&window] {
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        // Connected while a frame is made, so the next one is the first to begin after it.
-        *connection = QObject::connect(
-            &window, &QQuickWindow::beforeFrameBegin, &window,
-            [connection] {
-                QObject::disconnect(*connection);
-                makeCopyProgram();
-            },
-            Qt::DirectConnection);
+        QMetaObject::invokeMethod(&window, [window = &window] {
+            auto* turn = new DrawingTurn(window);
+            QObject::connect(turn, &DrawingTurn::granted, window, [window, turn] {
+                turn->deleteLater();
+                auto connection = std::make_shared<QMetaObject::Connection>();
+                *connection = QObject::connect(
+                    window, &QQuickWindow::beforeFrameBegin, window,
+                    [connection] {
+                        QObject::disconnect(*connection);
+                        makeCopyProgram();
+                    },
+                    Qt::DirectConnection);
+            });
+            turn->request();
+        });
     });
 }
 

@@ -9,12 +9,16 @@ namespace lb {
 /// effects compiled before anything shows them. Whatever frame the UI thread hands over meanwhile waits for
 /// that one. While the library is scanned, the UI thread hands frames over as it writes each system, and a
 /// wait there makes the scan longer; so the turn comes at the start of a pause between two systems, which
-/// leaves the thread that draws a tenth of a second with nothing else to do. Otherwise it comes at once.
+/// leaves the thread that draws a tenth of a second with nothing else to do. Each pause gives one turn, in
+/// the order asked, so that two such frames never share one. Otherwise it comes at once.
 class DrawingTurn : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    explicit DrawingTurn(QObject* parent = nullptr);
+    ~DrawingTurn() override;
+
     /// `granted` follows once, perhaps at once. A second request before it is the same request.
     Q_INVOKABLE void request();
 
@@ -25,7 +29,6 @@ private:
     void grant();
 
     bool waiting = false;
-    QMetaObject::Connection pauses;
     QMetaObject::Connection changes;
 };
 
