@@ -116,8 +116,8 @@ protected:
 };
 
 TEST_F(StartupScan, FiftyThousandGames) {
-    std::vector<double> bare, bareMemory, first, second, memory, drawing, gaps, uiThread, handedOver, waited,
-        firstUiThread, firstScan;
+    std::vector<double> bare, bareMemory, first, firstMemory, second, memory, drawing, gaps, uiThread,
+        handedOver, waited, firstUiThread, firstScan;
     for (int round = 0; round < kRounds; ++round) {
         {
             WatchedProgram bareWindow(WatchedProgram::bareWindow());
@@ -135,6 +135,7 @@ TEST_F(StartupScan, FiftyThousandGames) {
             firstUiThread.push_back(program.processorMillisecondsOfUiThread() - uiThreadBefore);
             firstScan.push_back(scanEnd - scanStart);
             first.push_back(timeToReady(program));
+            firstMemory.push_back(program.residentMegabytes());
         }
         WatchedProgram program(application);
         const double scanStart = program.timeOfLine("Scanning the ROMs of");
@@ -157,6 +158,8 @@ TEST_F(StartupScan, FiftyThousandGames) {
            median(bare), 5);
     report("second start with its scan, less the pauses / bare window's first frame", median(second),
            median(bare), 4);
+    report("memory when ready after a first start / bare window's", median(firstMemory), median(bareMemory),
+           1.5, "MB");
     report("memory when ready after a second start / bare window's", median(memory), median(bareMemory), 1.5,
            "MB");
     // The first start writes every row new, which is most of what the start costs the UI thread. Its pauses

@@ -161,6 +161,10 @@ void DatabaseAdapter::runInTransaction(const std::function<void()>& body) {
     }
 }
 
+void DatabaseAdapter::releaseCache() {
+    sqlite3_db_release_memory(connection.get());
+}
+
 void DatabaseAdapter::emptyJournal() {
     sqlite3* db = connection.get();
     sqlite3_busy_timeout(db, 0);

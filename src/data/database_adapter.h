@@ -102,6 +102,10 @@ public:
     /// Keeps the closing of this connection from folding the journal into the main file.
     void leaveUntouchedOnClose();
 
+    /// Hands back the pages of the file that the connection keeps and no statement holds. It reads them
+    /// again when it next needs them.
+    void releaseCache();
+
     /// Folds what is left of the journal into the main file and cuts the journal to nothing. Gives up at
     /// once, leaving it as it is, while another connection reads or writes what it holds.
     void emptyJournal();

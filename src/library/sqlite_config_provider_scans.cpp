@@ -13,6 +13,9 @@
 #include "library/library_membership.h"
 #include "library/scan_reading.h"
 #include "library/sqlite_config_provider.h"
+#include "platform/free_memory.h"
+
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -22,6 +25,18 @@ namespace {
 /// The share of the progress bar that the systems fill; the rest is for rebuilding their list.
 constexpr double kSystemsShare = 0.95;
 constexpr auto kScanFailedStatus = "Error scanning ROMs";
+
+/// Once the last system's fold is done, what the scan kept goes back to the system: the pages that the
+/// writing connection holds of what it wrote (some 3 MB), and the space that the workers which listed the
+/// folders and read the stored rows freed in their pools, between the few blocks still in use there (some
+/// 30 MB after a scan of 50,000 games), which only a trim hands back.
+QCoro::Task<> foldThenGiveBackMemory() {
+    co_await SqliteService::checkpointOnWorkerThenEmptyJournal();
+    if (DatabaseAdapter* db = SqliteService::openDatabase())
+        db->releaseCache();
+    // It takes a few milliseconds, which the UI thread keeps for its frames.
+    QThreadPool::globalInstance()->start(&giveBackFreedMemory);
+}
 
 } // namespace
 
@@ -217,7 +232,7 @@ SqliteConfigProvider::scanRoms(RomFolders folders,
         if (scan.scannedSystems == scan.totalSystems) {
             // Only a system's first commit needs the fold of the one before it, so that the journal begins
             // again: the systems list is stored and shown while the last one's goes on.
-            SqliteService::checkpointOnWorkerThenEmptyJournal();
+            foldThenGiveBackMemory();
             break;
         }
         QCoro::Task<> checkpoint = SqliteService::checkpointOnWorker();
