@@ -200,10 +200,12 @@ Item {
 
             LoadingGamesPanel {
             }
+            // The fewest frames in which its layer is drawn and read back: the UI thread takes part in each,
+            // and during a scan it should stay out of most.
             FrameAnimation {
                 running: true
 
-                onTriggered: loadingPanel.model = currentFrame < 3 ? 1 : 0
+                onTriggered: loadingPanel.model = currentFrame < 2 ? 1 : 0
             }
         }
     }
