@@ -9,6 +9,7 @@
 #include "library/sqlite_config_provider.h"
 #include "support/held_workers.h"
 #include "ui/themes/system_background_provider.h"
+#include "ui/widgets/kept_layer.h"
 
 #include <QQuickWindow>
 #include <QTest>
@@ -207,6 +208,43 @@ TEST_F(GameList, AListTooLongToReadAtOnceShowsItsLoadingPanelAtOnce) {
         page->goBack();
         journey.waitFor([&] { return list.isNull(); });
     }
+}
+
+// The panel's spinner is a multisampled layer, whose resolve the software renderer compiles afresh in every
+// run, in the frame that first draws one: the rehearsal after the start draws it unseen, and keeps its
+// picture.
+TEST_F(GameList, ALongListsLoadingPanelTurnsTheSpinnerThatTheRehearsalKept) {
+    start();
+    const auto itemsWhere = [&](const std::function<bool(QQuickItem*)>& wanted) {
+        QList<QQuickItem*> found;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (wanted(item))
+                found.append(item);
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(journey.window().contentItem());
+        return found;
+    };
+    // The rehearsal is over when its steps are and the screen has come to rest.
+    const QList<QQuickItem*> rehearsal = itemsWhere([](const QQuickItem* item) {
+        return QString(item->metaObject()->className()).startsWith("Rehearsal");
+    });
+    ASSERT_EQ(rehearsal.size(), 1);
+    journey.waitFor([&] {
+        return rehearsal.front()->property("steps").toList().isEmpty() &&
+               journey.framesWithin(300ms).synchronized == 0;
+    });
+
+    SystemModel nes = SqliteService::getSystemByFolderName("nes");
+    nes.romCount = 20'000;
+    const HeldWorkers slowReading;
+    page = Navigator::instance().push(new SystemGamesList(nes), Navigator::Presentation::Page);
+    journey.waitForText(translate("loading_games"));
+    const QList<QQuickItem*> spinners =
+        itemsWhere([](const QQuickItem* item) { return qobject_cast<const KeptLayer*>(item) != nullptr; });
+    ASSERT_EQ(spinners.size(), 1);
+    EXPECT_TRUE(qobject_cast<KeptLayer*>(spinners.front())->isShown());
 }
 
 TEST_F(GameList, CanBeLeftBeforeItsGamesAreThere) {

@@ -155,7 +155,12 @@ Item {
             FrameAnimation {
                 running: true
 
-                onTriggered: effects.model = currentFrame < 3 ? 1 : 0
+                onTriggered: {
+                    if (currentFrame < 3)
+                        return;
+                    loadingPanelTurn.request();
+                    effects.model = 0;
+                }
             }
             Label {
                 style: Text.Raised
@@ -172,10 +177,42 @@ Item {
             }
         }
     }
+    // A long list's loading panel is often the first sight of its spinner's size in a run. Its turning arc
+    // is a multisampled layer, whose resolve has the software renderer compile programs of its own, which
+    // held that panel's first frame, and so the key that opened the list, for most of a tenth of a second,
+    // longer while the list's readers take the processor. Drawn here, the layer's picture is kept, and the
+    // panel shows it.
+    DrawingTurn {
+        id: loadingPanelTurn
+
+        onGranted: loadingPanel.model = 1
+    }
+    Repeater {
+        id: loadingPanel
+
+        model: 0
+        objectName: "rehearsedLoadingPanel"
+
+        Item {
+            clip: true
+            height: 32
+            width: 32
+
+            LoadingGamesPanel {
+            }
+            // The fewest frames in which its layer is drawn and read back: the UI thread takes part in each,
+            // and during a scan it should stay out of most.
+            FrameAnimation {
+                running: true
+
+                onTriggered: loadingPanel.model = currentFrame < 2 ? 1 : 0
+            }
+        }
+    }
     Rectangle {
         color: Theme.page
         height: 32
-        visible: effects.count > 0 || mipmaps.count > 0
+        visible: effects.count > 0 || mipmaps.count > 0 || loadingPanel.count > 0
         width: 32
         z: 1
     }
