@@ -212,9 +212,8 @@ TEST_F(GameList, AListTooLongToReadAtOnceShowsItsLoadingPanelAtOnce) {
 
 // The panel's spinner is a multisampled layer, whose resolve the software renderer compiles afresh in every
 // run, in the frame that first draws one: the rehearsal after the start draws it unseen, and keeps its
-// picture.
+// picture. A later run finds the picture in the cache folder, and does not draw the panel for it.
 TEST_F(GameList, ALongListsLoadingPanelTurnsTheSpinnerThatTheRehearsalKept) {
-    start();
     const auto itemsWhere = [&](const std::function<bool(QQuickItem*)>& wanted) {
         QList<QQuickItem*> found;
         const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
@@ -226,25 +225,41 @@ TEST_F(GameList, ALongListsLoadingPanelTurnsTheSpinnerThatTheRehearsalKept) {
         walk(journey.window().contentItem());
         return found;
     };
-    // The rehearsal is over when its steps are and the screen has come to rest.
-    const QList<QQuickItem*> rehearsal = itemsWhere([](const QQuickItem* item) {
-        return QString(item->metaObject()->className()).startsWith("Rehearsal");
-    });
-    ASSERT_EQ(rehearsal.size(), 1);
-    journey.waitFor([&] {
-        return rehearsal.front()->property("steps").toList().isEmpty() &&
-               journey.framesWithin(300ms).synchronized == 0;
-    });
 
-    SystemModel nes = SqliteService::getSystemByFolderName("nes");
-    nes.romCount = 20'000;
-    const HeldWorkers slowReading;
-    page = Navigator::instance().push(new SystemGamesList(nes), Navigator::Presentation::Page);
-    journey.waitForText(translate("loading_games"));
-    const QList<QQuickItem*> spinners =
-        itemsWhere([](const QQuickItem* item) { return qobject_cast<const KeptLayer*>(item) != nullptr; });
-    ASSERT_EQ(spinners.size(), 1);
-    EXPECT_TRUE(qobject_cast<KeptLayer*>(spinners.front())->isShown());
+    for (const bool keptBefore : {false, true}) {
+        if (keptBefore) {
+            journey.stop();
+            KeptLayer::forgetKnown();
+        }
+        start();
+        // The rehearsal is over when its steps are and the screen has come to rest.
+        const QList<QQuickItem*> rehearsal = itemsWhere([](const QQuickItem* item) {
+            return QString(item->metaObject()->className()).startsWith("Rehearsal");
+        });
+        ASSERT_EQ(rehearsal.size(), 1);
+        const auto* rehearsedPanel = rehearsal.front()->findChild<QQuickItem*>("rehearsedLoadingPanel");
+        ASSERT_NE(rehearsedPanel, nullptr);
+        bool panelRehearsed = false;
+        const QObject watching;
+        QObject::connect(&journey.window(), &QQuickWindow::afterAnimating, &watching, [&] {
+            panelRehearsed = panelRehearsed || rehearsedPanel->property("count").toInt() > 0;
+        });
+        journey.waitFor([&] {
+            return rehearsal.front()->property("steps").toList().isEmpty() &&
+                   journey.framesWithin(300ms).synchronized == 0;
+        });
+        EXPECT_EQ(panelRehearsed, !keptBefore);
+
+        SystemModel nes = SqliteService::getSystemByFolderName("nes");
+        nes.romCount = 20'000;
+        const HeldWorkers slowReading;
+        page = Navigator::instance().push(new SystemGamesList(nes), Navigator::Presentation::Page);
+        journey.waitForText(translate("loading_games"));
+        const QList<QQuickItem*> spinners = itemsWhere(
+            [](const QQuickItem* item) { return qobject_cast<const KeptLayer*>(item) != nullptr; });
+        ASSERT_EQ(spinners.size(), 1);
+        EXPECT_TRUE(qobject_cast<KeptLayer*>(spinners.front())->isShown()) << keptBefore;
+    }
 }
 
 TEST_F(GameList, CanBeLeftBeforeItsGamesAreThere) {

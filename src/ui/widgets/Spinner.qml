@@ -14,6 +14,12 @@ Item {
     height: size * Theme.u
     width: height
 
+    // Whether the picture of its arc is kept already for the window of `place`: asked without drawing, of a
+    // spinner that need not be shown.
+    function hasPictureIn(place: Item): bool {
+        return kept.hasPictureIn(place);
+    }
+
     // The arc is drawn once into a texture, and only the texture turns: redrawing a multisampled
     // shape at every frame costs a core on a software renderer. The thread that draws turns it, so that
     // the UI thread has no part in those frames. Resolving the texture's samples costs the first frame

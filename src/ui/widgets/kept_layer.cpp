@@ -151,6 +151,13 @@ QString KeptLayer::picturePath() const {
     return layerPicturePath(folder(), key);
 }
 
+bool KeptLayer::hasPictureIn(QQuickItem* place) const {
+    if (!place || !place->window() || size().isEmpty())
+        return false;
+    return knownPicture(layerPictureKey(size(), place->window()->effectiveDevicePixelRatio(), look)) !=
+           nullptr;
+}
+
 void KeptLayer::componentComplete() {
     QQuickItem::componentComplete();
     refresh();

@@ -34,6 +34,9 @@ public:
     [[nodiscard]] const QString& pictureKey() const { return key; }
     /// The file of that picture.
     [[nodiscard]] QString picturePath() const;
+    /// Whether a picture is kept, in this run or in the cache folder, for what this item would show in the
+    /// window of `place`. It asks without drawing, and this item need not be shown, nor in a window.
+    Q_INVOKABLE bool hasPictureIn(QQuickItem* place) const;
 
     /// Forgets the pictures read or made so far, as a new run of the program would start.
     static void forgetKnown();

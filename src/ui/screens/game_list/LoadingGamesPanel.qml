@@ -6,6 +6,10 @@ Panel {
     radius: 16 * Theme.u
     width: message.width + 32 * Theme.u
 
+    function spinnerHasPictureIn(place: Item): bool {
+        return spinner.hasPictureIn(place);
+    }
+
     ListMessage {
         id: message
 
@@ -14,6 +18,8 @@ Panel {
         title: qsTrId("loading_games")
 
         tileContent: Spinner {
+            id: spinner
+
             anchors.centerIn: parent
             size: 30
         }

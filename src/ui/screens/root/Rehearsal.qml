@@ -16,6 +16,9 @@ Item {
     readonly property string letters: "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
     // Kept, or the engine would drop them again.
     property var loadedViews: []
+    // Whether the loading panel's spinner has its picture kept already, by this run or an earlier one: then
+    // the panel is not rehearsed.
+    property bool loadingPanelKept: false
     property var steps: []
     readonly property var views: ["SystemGamesListView", "GameDetailsCardView", "GameDetailsGeneralTab", "GamesGridView", "GamesCarouselView"]
 
@@ -32,6 +35,12 @@ Item {
         views.forEach(name => steps.push(() => loadedViews.push(Qt.createComponent(name + ".qml"))));
         fonts.forEach(font => steps.push(() => addSample(Theme.textFont, font[0] * Theme.textUnit, font[1], letters)));
         iconSizes.forEach(size => steps.push(() => addSample(Theme.iconFont, size * Theme.u, Font.Normal, icons.map(name => Theme.glyph(name)).join(""))));
+        steps.push(() => {
+                // Made away from the window, it draws nothing; its spinner's size and look are the panel's own.
+                const panel = loadingPanelSample.createObject(null);
+                loadingPanelKept = panel.spinnerHasPictureIn(rehearsal);
+                panel.destroy();
+            });
         steps.push(() => mipmapsTurn.request());
     }
 
@@ -158,7 +167,8 @@ Item {
                 onTriggered: {
                     if (currentFrame < 3)
                         return;
-                    loadingPanelTurn.request();
+                    if (!rehearsal.loadingPanelKept)
+                        loadingPanelTurn.request();
                     effects.model = 0;
                 }
             }
@@ -181,7 +191,13 @@ Item {
     // is a multisampled layer, whose resolve has the software renderer compile programs of its own, which
     // held that panel's first frame, and so the key that opened the list, for most of a tenth of a second,
     // longer while the list's readers take the processor. Drawn here, the layer's picture is kept, and the
-    // panel shows it.
+    // panel shows it. Where the picture is kept already, the panel would only cost the frames of its turn.
+    Component {
+        id: loadingPanelSample
+
+        LoadingGamesPanel {
+        }
+    }
     DrawingTurn {
         id: loadingPanelTurn
 
