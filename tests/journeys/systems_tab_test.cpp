@@ -429,6 +429,19 @@ TEST_F(SystemsTab, TheScanSpinnerTurnsWithoutTheUiThreadAndRestsOnceHidden) {
     };
     gather(journey.window().contentItem());
     ASSERT_FALSE(spinners.isEmpty());
+    // The start's rehearsal may still draw a loading panel unseen for two frames as the scan ends.
+    const auto rehearsed = [](const QQuickItem* item) {
+        for (; item; item = item->parentItem())
+            if (QString(item->metaObject()->className()).startsWith("Rehearsal"))
+                return true;
+        return false;
+    };
+    journey.waitFor([&] {
+        spinners.clear();
+        gather(journey.window().contentItem());
+        return std::ranges::none_of(
+            spinners, [&](const QQuickItem* spinner) { return rehearsed(spinner) && spinner->isVisible(); });
+    });
     EXPECT_TRUE(std::ranges::none_of(spinners, &QQuickItem::isVisible));
     EXPECT_TRUE(waitUntil([&] { return journey.framesWithin(500ms).swapped == 0; }, 5s));
 }

@@ -49,11 +49,11 @@ void DrawingTurn::request() {
         return grant();
 
     const auto& library = SqliteConfigProvider::instance();
-    Queue& waiting = queue();
-    waiting.turns.push_back(this);
-    if (!waiting.pauses)
+    Queue& queued = queue();
+    queued.turns.push_back(this);
+    if (!queued.pauses)
         // Queued, so that what the turn sets off runs from the event loop, not inside the scan's step.
-        waiting.pauses = QObject::connect(
+        queued.pauses = QObject::connect(
             &library, &SqliteConfigProvider::pauseBegan, &library,
             [] {
                 if (!queue().turns.empty())
