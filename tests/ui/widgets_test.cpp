@@ -55,6 +55,20 @@ protected:
         journey.waitFor([&] { return page->opacity() == 1; });
     }
 
+    /// Of a channel, between the pixels of `area` and those `beside` it.
+    static int largestDifference(const QImage& picture, QRect area, QPoint beside) {
+        int largest = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor one = picture.pixelColor(x, y);
+                const QColor other = picture.pixelColor(QPoint(x, y) + beside);
+                largest =
+                    std::max({largest, std::abs(one.red() - other.red()),
+                              std::abs(one.green() - other.green()), std::abs(one.blue() - other.blue())});
+            }
+        return largest;
+    }
+
     static QPointF centreOf(const QQuickItem* item) {
         return item->mapToScene({item->width() / 2, item->height() / 2});
     }
@@ -247,15 +261,7 @@ TEST_F(WidgetsTest, AnOpaquePictureLooksAsItWouldDrawnWholeByTheRoundingProgram)
         (void)waitUntil(
             [&] {
                 picture = journey.window().grabWindow();
-                largest = 0;
-                for (int y = 0; y < 100; ++y)
-                    for (int x = 0; x < 200; ++x) {
-                        const QColor left = picture.pixelColor(origin + QPoint(x, y));
-                        const QColor right = picture.pixelColor(origin + QPoint(x + 200, y));
-                        largest = std::max({largest, std::abs(left.red() - right.red()),
-                                            std::abs(left.green() - right.green()),
-                                            std::abs(left.blue() - right.blue())});
-                    }
+                largest = largestDifference(picture, {origin, QSize(200, 100)}, {200, 0});
                 return largest <= 1;
             },
             5s);
@@ -266,6 +272,80 @@ TEST_F(WidgetsTest, AnOpaquePictureLooksAsItWouldDrawnWholeByTheRoundingProgram)
             EXPECT_EQ(picture.pixelColor(origin + test.place.topLeft().toPoint() + QPoint(1, 1)),
                       QColor(Qt::white));
         }
+    }
+}
+
+TEST_F(WidgetsTest, APictureResampledOntoThePixelsIsThePictureDrawnThere) {
+    // The same picture twice over white, 200 pixels apart: resampled onto the window's pixels and drawn
+    // texel for pixel, and drawn from the decoded picture by the renderer's own filtering.
+    const std::unique_ptr<QQuickItem> field = laidOver(R"(
+        import QtQuick
+        import Lanternbay
+        Rectangle {
+            property alias copied: copied
+            property alias drawn: drawn
+            color: "white"
+            height: 160
+            width: 400
+            Picture { id: copied; fadeDuration: 0; pixelCopy: true }
+            Picture { id: drawn; fadeDuration: 0 }
+        })");
+    auto* copied = field->property("copied").value<Picture*>();
+    auto* drawn = field->property("drawn").value<Picture*>();
+
+    // Sharp edges between texels of every colour: the worst case for a filter's rounding.
+    QImage image(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, (x / 3 + y / 2) % 2 * 255));
+    QBuffer png;
+    image.save(&png, "png");
+    for (Picture* picture : {copied, drawn})
+        picture->setProperty("bytes", png.data());
+
+    struct Case {
+        QSizeF size;
+        qreal radius = 12;
+        Picture::FillMode fill = Picture::Contain;
+        QPointF at = {4, 6};
+        qreal opacity = 1;
+        qreal scale = 1;
+        bool onPixels = true;
+    };
+    const Case cases[]{
+        {{150, 100}},                     // decoded at 160x120, drawn at 133.3x100 from 8.3 pixels in
+        {{60, 110}, 9},                   // decoded at 60x45, drawn at 60x45 from 32.5 pixels down
+        {{97.5, 103}, 0},                 // an edge inside a pixel, square corners
+        {{120, 100}, 12, Picture::Cover}, // a part of the picture
+        {{150, 100}, 12, Picture::Contain, {4, 6}, 0.6},            // under an opacity, as while fading in
+        {{150, 100}, 12, Picture::Contain, {4.4, 6}, 1, 1, false},  // off whole pixels
+        {{150, 100}, 12, Picture::Contain, {4, 6.5}, 1, 1, false},  // and down
+        {{150, 100}, 12, Picture::Contain, {4, 6}, 1, 0.75, false}, // scaled
+    };
+    for (const Case& test : cases) {
+        for (Picture* picture : {copied, drawn}) {
+            picture->setPosition(test.at + QPointF(picture == drawn ? 200 : 0, 0));
+            picture->setSize(test.size);
+            picture->setProperty("radius", test.radius);
+            picture->setProperty("fillMode", test.fill);
+            picture->setOpacity(test.opacity);
+            picture->setScale(test.scale);
+        }
+        const QPoint origin = field->mapToScene({0, 0}).toPoint();
+        QImage picture;
+        int largest = 255;
+        const bool settled = waitUntil(
+            [&] {
+                if (!copied->ready() || !drawn->ready() || copied->drawsOnPixels() != test.onPixels)
+                    return false;
+                picture = journey.window().grabWindow();
+                largest = largestDifference(picture, {origin, QSize(200, 160)}, {200, 0});
+                return largest <= 2;
+            },
+            5s);
+        EXPECT_TRUE(settled) << "at " << test.at.x() << ',' << test.at.y() << " size " << test.size.width()
+                             << 'x' << test.size.height() << ": " << largest << " of 255 apart, "
+                             << (copied->drawsOnPixels() ? "resampled" : "decoded");
     }
 }
 

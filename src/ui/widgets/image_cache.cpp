@@ -25,6 +25,11 @@ ImageCache::Ticket takeNext(std::deque<std::weak_ptr<ImageCache::Pending>>& queu
     return next;
 }
 
+/// What a decoded picture keeps in memory, its copy on the window's pixels included.
+qsizetype bytesOf(const DecodedImage& decoded) {
+    return decoded.image.sizeInBytes() + decoded.onPixels.sizeInBytes();
+}
+
 } // namespace
 
 size_t qHash(const ImageRequest& request, size_t seed) {
@@ -106,7 +111,7 @@ void ImageCache::decode(const Ticket& ticket, const QByteArray& bytes) {
                 --decoding;
                 if (!result.image.isNull() && started == generation)
                     images.insert(request, new DecodedImage(result),
-                                  std::max(leastCost, result.image.sizeInBytes() + request.bytes.size()));
+                                  std::max(leastCost, bytesOf(result) + request.bytes.size()));
                 deliver(pending, result);
                 dispatch();
             });

@@ -1,5 +1,7 @@
 #include "ui/widgets/image_decoder.h"
 
+#include "ui/widgets/pixel_resampling.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -77,7 +79,13 @@ DecodedImage decodeImage(const QByteArray& bytes, const ImageTarget& target) {
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return {target.blur > 0 ? blurred(image) : image, original};
+    DecodedImage result{target.blur > 0 ? blurred(image) : image, original};
+    if (!target.onPixels.size.isEmpty()) {
+        const Placement placement = target.onPixels.place(original);
+        result.pixels = pixelsUnder(placement.area);
+        result.onPixels = resampledOnPixels(result.image, placement, result.pixels);
+    }
+    return result;
 }
 
 DecodedImage decodeImageFile(const QString& path, const ImageTarget& target) {

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/opengl_steps.h"
 #include "ui/widgets/texture_shader.h"
+#include "ui/widgets/whole_pixels.h"
 
 #include <QQuickWindow>
 #include <QSGDynamicTexture>
@@ -31,13 +32,6 @@ public:
         return new TextureShader(TextureShader::Blending::Off);
     }
 };
-
-/// A hair over a texel a pixel across. A software renderer's quick path copies a row of texels whole only
-/// when its step from one pixel to the next is exactly one texel in its fixed point; the step that it
-/// works out from the corners in floating point can land a hair under one, which its fixed point cuts
-/// down to less, and the row is then fetched texel by texel. Sampled nearest, each pixel still takes the
-/// texel under its centre: across 2,000 pixels the drift is under a hundredth of a texel.
-constexpr double kOverOne = 1 + 1.0 / (1 << 18);
 
 /// Draws the layer again, if its item changed, before the frame that shows it, and copies its texels
 /// into a texture of the layout that a software renderer reads on its quick path: it draws into
@@ -130,10 +124,6 @@ private:
     CopyMaterial material;
 };
 
-bool whole(qreal pixels) {
-    return std::abs(pixels - std::round(pixels)) < 1e-4;
-}
-
 } // namespace
 
 LayerCopy::LayerCopy(QQuickItem* parent) : QQuickItem(parent) {
@@ -176,14 +166,7 @@ bool LayerCopy::rests() const {
     for (const QQuickItem* item = this; item != nullptr; item = item->parentItem())
         if (item->opacity() < 1)
             return false;
-    const qreal ratio = window()->effectiveDevicePixelRatio();
-    const QPointF corner = mapToScene(QPointF(0, 0)) * ratio;
-    const QPointF across = mapToScene(QPointF(width(), 0)) * ratio - corner;
-    const QPointF down = mapToScene(QPointF(0, height())) * ratio - corner;
-    // Neither scaled nor turned.
-    const auto none = [](qreal pixels) { return std::abs(pixels) < 1e-4; };
-    return whole(corner.x()) && whole(corner.y()) && none(across.x() - width() * ratio) && none(across.y()) &&
-           none(down.x()) && none(down.y() - height() * ratio);
+    return liesOnWholePixels(*this);
 }
 
 void LayerCopy::settle() {

@@ -1,6 +1,7 @@
 #include "ui/widgets/picture.h"
 
 #include "ui/widgets/picture_node.h"
+#include "ui/widgets/whole_pixels.h"
 
 #include <QQuickWindow>
 #include <QVariantAnimation>
@@ -22,7 +23,13 @@ Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
     // Loading waits for the frame, by when the source, the version and the size have all been set.
     connect(this, &Picture::contentChanged, this, &Picture::reload);
     connect(this, &Picture::targetChanged, this, &Picture::reload);
+    connect(this, &Picture::targetChanged, this, [this] { watch(window()); });
     connect(this, &Picture::lookChanged, this, &Picture::redraw);
+    // The copy on the window's pixels depends on where the picture sits.
+    connect(this, &Picture::lookChanged, this, [this] {
+        if (pixelCopy)
+            polish();
+    });
     connect(&ImageCache::instance(), &ImageCache::evicted, this, [this](const QString& evicted) {
         if (evicted == requested.source)
             reload();
@@ -49,7 +56,12 @@ ImageTarget Picture::target() const {
     const qreal density = window() ? window()->effectiveDevicePixelRatio() : 1;
     return {{decodedLength(width() * density), decodedLength(height() * density)},
             fillMode != Contain,
-            qRound(blur * density)};
+            qRound(blur * density),
+            pixelCopy ? layout(density) : PictureLayout()};
+}
+
+PictureLayout Picture::layout(qreal scale) const {
+    return {size() * scale, static_cast<PictureLayout::Fit>(fillMode), alignY};
 }
 
 bool Picture::isSharpEnough(const ImageTarget& wanted) const {
@@ -68,7 +80,8 @@ void Picture::updatePolish() {
                                target()};
     if (request.target.box.isNull() || (ticket && request == requested))
         return;
-    if (!outdated && (hasFailed || isSharpEnough(request.target))) {
+    if (!outdated &&
+        (hasFailed || (isSharpEnough(request.target) && request.target.onPixels == shownOnPixels))) {
         // Back at a size that suits: what was ordered for another size meanwhile must not replace it.
         ticket.reset();
         return;
@@ -96,11 +109,13 @@ void Picture::updatePolish() {
 
 void Picture::show(const DecodedImage& result) {
     shown = result;
+    shownOnPixels = requested.target.onPixels;
     ticket.reset();
     outdated = false;
     hasFailed = !ready();
     textureOutdated = true;
     redraw();
+    settle();
     emit statusChanged();
 }
 
@@ -123,23 +138,42 @@ void Picture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometr
     if (newGeometry.size() != oldGeometry.size()) {
         polish();
         redraw();
+        settle();
     }
 }
 
-QRectF Picture::placement() const {
-    if (!ready() || size().isEmpty())
-        return {};
-    if (fillMode == Stretch)
-        return boundingRect();
-    const QSizeF whole =
-        QSizeF(shown.originalSize)
-            .scaled(size(), fillMode == Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
-    return {QPointF((width() - whole.width()) / 2, (height() - whole.height()) * alignY), whole};
+void Picture::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange)
+        watch(value.window);
+}
+
+void Picture::watch(QQuickWindow* window) {
+    disconnect(afterAnimating);
+    if (window && pixelCopy)
+        // Once a frame's animations have moved everything and before the frame is made.
+        afterAnimating = connect(window, &QQuickWindow::afterAnimating, this, &Picture::settle);
+    settle();
+}
+
+void Picture::settle() {
+    const qreal density = window() ? window()->effectiveDevicePixelRatio() : 1;
+    const bool now = pixelCopy && ready() && !shown.onPixels.isNull() && smooth() &&
+                     shownOnPixels == layout(density) && liesOnWholePixels(*this);
+    if (now == onPixelsShown)
+        return;
+    onPixelsShown = now;
+    textureOutdated = true;
+    update();
+}
+
+Placement Picture::placement() const {
+    return ready() ? layout().place(shown.originalSize) : Placement();
 }
 
 void Picture::redraw() {
     update();
-    if (const QRectF area = placement() & boundingRect(); area != paintedRect) {
+    if (const QRectF area = placement().area; area != paintedRect) {
         paintedRect = area;
         emit paintedRectChanged();
     }
@@ -153,17 +187,24 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
     auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode;
     if (std::exchange(textureOutdated, false) || !old)
-        node->setTexture(window()->createTextureFromImage(shown.image));
+        node->setTexture(window()->createTextureFromImage(onPixelsShown ? shown.onPixels : shown.image));
 
-    const QRectF whole = placement();
-    const QRectF part = paintedRect.translated(-whole.topLeft());
+    QRectF crop = placement().crop;
+    if (onPixelsShown) {
+        // The copy's texels are the pixels under the picture.
+        const qreal density = window()->effectiveDevicePixelRatio();
+        const QRectF texels(QRectF(shown.pixels).topLeft() / density, QRectF(shown.pixels).size() / density);
+        crop = QTransform::fromScale(1 / texels.width(), 1 / texels.height())
+                   .mapRect(paintedRect.translated(-texels.topLeft()));
+    }
     node->setLook({
         .area = paintedRect,
-        .crop = QTransform::fromScale(1 / whole.width(), 1 / whole.height()).mapRect(part),
+        .crop = crop,
         .radius = radius,
         .tint = tint,
         .opacity = fade ? fade->currentValue().toReal() : 1,
         .smooth = smooth(),
+        .texelForPixel = onPixelsShown,
     });
     return node;
 }

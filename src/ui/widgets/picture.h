@@ -36,6 +36,11 @@ class Picture : public QQuickItem {
     Q_PROPERTY(int fadeDuration MEMBER fadeDuration NOTIFY lookChanged)
     /// Goes on showing the old picture until the next one is there.
     Q_PROPERTY(bool keepPrevious MEMBER keepPrevious NOTIFY lookChanged)
+    /// Also decodes the picture resampled onto the window's pixels as it is drawn at its place, and draws
+    /// that texel for pixel while this item lies on whole pixels at that size: the same picture, which a
+    /// software renderer fills as a copy of rows, for the memory of a second picture. For items that rest
+    /// on whole pixels, as a grid's; anywhere else the picture is drawn as it is.
+    Q_PROPERTY(bool pixelCopy MEMBER pixelCopy NOTIFY targetChanged)
 
     Q_PROPERTY(bool ready READ ready NOTIFY statusChanged)
     /// There is nothing to show, and nothing is coming. Also true without a source.
@@ -57,6 +62,8 @@ public:
     [[nodiscard]] bool loading() const { return !ready() && !failed(); }
     [[nodiscard]] qreal aspectRatio() const;
     void resetTint();
+    /// Whether the copy on the window's pixels is what is drawn now.
+    [[nodiscard]] bool drawsOnPixels() const { return onPixelsShown; }
 
 signals:
     void contentChanged();
@@ -68,13 +75,19 @@ signals:
 protected:
     void updatePolish() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
     [[nodiscard]] ImageTarget target() const;
     [[nodiscard]] bool isSharpEnough(const ImageTarget& wanted) const;
-    /// Where all of the picture lies, which with `Cover` reaches beyond the item.
-    [[nodiscard]] QRectF placement() const;
+    /// In the item's units, or in device pixels.
+    [[nodiscard]] PictureLayout layout(qreal scale = 1) const;
+    [[nodiscard]] Placement placement() const;
+    void watch(QQuickWindow* window);
+    /// Draws the copy on the window's pixels from the frame in which this item comes to rest on them, and
+    /// the picture itself from the frame in which it leaves them.
+    void settle();
     void reload();
     void show(const DecodedImage& result);
     void fadeIn();
@@ -90,6 +103,7 @@ private:
     QColor tint;
     int fadeDuration = 150;
     bool keepPrevious = false;
+    bool pixelCopy = false;
     QRectF paintedRect;
 
     ImageRequest requested;
@@ -99,6 +113,10 @@ private:
     bool outdated = true;
     bool hasFailed = false;
     bool textureOutdated = false;
+    /// The layout that `shown.onPixels` was made for.
+    PictureLayout shownOnPixels;
+    bool onPixelsShown = false;
+    QMetaObject::Connection afterAnimating;
     QVariantAnimation* fade = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/picture_node.h"
 
 #include "ui/widgets/texture_shader.h"
+#include "ui/widgets/whole_pixels.h"
 
 #include <algorithm>
 #include <cstring>
@@ -160,7 +161,8 @@ PictureNode::PictureNode() {
 
 void PictureNode::setLook(const Look& look) {
     surface.look = look;
-    const QSGTexture::Filtering filtering = look.smooth ? QSGTexture::Linear : QSGTexture::Nearest;
+    const QSGTexture::Filtering filtering =
+        look.smooth && !look.texelForPixel ? QSGTexture::Linear : QSGTexture::Nearest;
     surface.texture->setFiltering(filtering);
     // A picture of its own opaque colours; a fade in goes to the opacity node.
     const bool opaque = !surface.texture->hasAlphaChannel() && !look.tint.isValid();
@@ -175,7 +177,10 @@ void PictureNode::setLook(const Look& look) {
     const Parts parts =
         partsOf(look.area, std::min({look.radius, look.area.width() / 2, look.area.height() / 2}), opaque);
     shape(rim, parts.rim, look.area, look.crop);
-    shape(insideShape, parts.inside, look.area, look.crop);
+    QRectF insideCrop = look.crop;
+    if (look.texelForPixel)
+        insideCrop.setWidth(insideCrop.width() * kOverOne);
+    shape(insideShape, parts.inside, look.area, insideCrop);
     markDirty(DirtyGeometry | DirtyMaterial);
     inside.markDirty(DirtyGeometry | DirtyMaterial);
 }

@@ -27,6 +27,9 @@ public:
         QColor tint;
         qreal opacity = 1;
         bool smooth = true;
+        /// The texture is drawn texel for pixel, at its texels' centres: sampled nearest, and its inside on
+        /// a software renderer's quick path, as a copy of rows.
+        bool texelForPixel = false;
     };
 
     class Material : public QSGMaterial {

@@ -57,6 +57,8 @@ Item {
         fadeDuration: 200
         fillMode: card.fanartStyle ? Picture.Cover : Picture.Contain
         objectName: "cardArt"
+        // The grid's cards rest on whole pixels; the carousel's move and scale by fractions.
+        pixelCopy: !card.large
         radius: card.radius
         source: !card.model ? "" : card.fanartStyle ? card.model.fanart || card.model.screenshot : card.model.boxArt
     }

@@ -1,0 +1,19 @@
+#pragma once
+
+class QQuickItem;
+
+namespace lb {
+
+/// A hair over a texel a pixel across, for a texture drawn texel for pixel. A software renderer's quick
+/// path copies a row of texels whole only when its step from one pixel to the next is exactly one texel in
+/// its fixed point; the step that it works out from the corners in floating point can land a hair under
+/// one, which its fixed point cuts down to less, and the row is then fetched texel by texel. Sampled
+/// nearest, each pixel still takes the texel under its centre: across 2,000 pixels the drift is under a
+/// hundredth of a texel.
+constexpr double kOverOne = 1 + 1.0 / (1 << 18);
+
+/// Whether the item's corner lies on a pixel of its window's, neither scaled nor turned: its units are the
+/// window's pixels, less the device's ratio. False outside a window.
+[[nodiscard]] bool liesOnWholePixels(const QQuickItem& item);
+
+} // namespace lb
