@@ -11,24 +11,35 @@ Item {
         anchors.leftMargin: 8 * Theme.u
         clip: true
 
-        GameDetailsBackdrop {
+        // What stays the same from one game to the next of a system: copied whole while a direction is
+        // held, under the tab's page and the title, which change at each step.
+        RestingLayer {
             anchors.fill: parent
-            card: view.page
+
+            GameDetailsBackdrop {
+                anchors.fill: parent
+                card: view.page
+            }
+            GameDetailsTabsHeader {
+                id: header
+
+                card: view.page
+                x: parent.width - width - 12 * Theme.u
+                y: 10 * Theme.u
+            }
+            GameDetailsActions {
+                anchors.bottom: parent.bottom
+                card: view.page
+                width: parent.width - 2 * x
+                x: 12 * Theme.u
+            }
         }
         ScreenView {
-            anchors.bottom: footer.top
-            anchors.top: header.bottom
-            anchors.topMargin: 11 * Theme.u
+            height: footer.y - y
             screen: view.page.content
             width: parent.width - 2 * x
             x: 12 * Theme.u
-        }
-        GameDetailsTabsHeader {
-            id: header
-
-            card: view.page
-            x: parent.width - width - 12 * Theme.u
-            y: 10 * Theme.u
+            y: header.y + header.height + 11 * Theme.u
         }
         GameDetailsFooter {
             id: footer
