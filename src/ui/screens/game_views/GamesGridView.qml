@@ -7,21 +7,31 @@ Item {
 
     required property GamesGrid page
 
-    GameCardsHeader {
-        id: header
+    // The header and the footer lie on the page's colour and over nothing else, and the header does not
+    // change while a direction is held: each is drawn into a texture when it changes and copied from it.
+    RestingLayer {
+        id: headerLayer
 
-        page: view.page
-        viewIcon: "grid_view"
+        height: header.height
         width: view.width
+
+        ground: Theme.page
+        GameCardsHeader {
+            id: header
+
+            page: view.page
+            viewIcon: "grid_view"
+            width: view.width
+        }
     }
     GridScroller {
         id: scroller
 
-        anchors.bottom: footer.top
-        anchors.top: header.bottom
         grid: view.page
+        height: view.height - footer.height - y
         interactive: !fingers.pinching
         width: view.width
+        y: header.height
 
         Repeater {
             model: view.page.cards
@@ -105,11 +115,21 @@ Item {
         title: qsTrId("select_a_game")
         visible: view.page.list.games.count === 0
     }
-    GameCardsFooter {
-        id: footer
+    // From the first whole pixel of the footer down, which it leaves empty, so that the copy rests.
+    RestingLayer {
+        id: footerLayer
 
-        anchors.bottom: parent.bottom
-        page: view.page
+        height: view.height - y
         width: view.width
+        y: Math.ceil(view.height - footer.height)
+
+        ground: Theme.page
+        GameCardsFooter {
+            id: footer
+
+            page: view.page
+            width: view.width
+            y: view.height - height - footerLayer.y
+        }
     }
 }
