@@ -137,19 +137,18 @@ Item {
     LetterBar {
         id: letters
 
-        anchors.bottom: footer.top
         height: 36 * Theme.u
         model: view.page.letters
         selectedIndex: view.page.currentLetter
         width: view.width
+        y: footer.footerBottom - footer.footerHeight - height
 
         onTapped: entry => view.page.tapLetter(entry)
     }
-    GameCardsFooter {
+    RestingFooter {
         id: footer
 
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 8 * Theme.u
+        footerBottom: view.height - 8 * Theme.u
         page: view.page
         width: view.width
     }

@@ -7,8 +7,8 @@ Item {
 
     required property GamesGrid page
 
-    // The header and the footer lie on the page's colour and over nothing else, and the header does not
-    // change while a direction is held: each is drawn into a texture when it changes and copied from it.
+    // It lies on the page's colour and over nothing else, and does not change while a direction is held:
+    // drawn into a texture when it changes, and copied from it.
     RestingLayer {
         id: headerLayer
 
@@ -28,7 +28,7 @@ Item {
         id: scroller
 
         grid: view.page
-        height: view.height - footer.height - y
+        height: view.height - footer.footerHeight - y
         interactive: !fingers.pinching
         width: view.width
         y: header.height
@@ -115,21 +115,11 @@ Item {
         title: qsTrId("select_a_game")
         visible: view.page.list.games.count === 0
     }
-    // From the first whole pixel of the footer down, which it leaves empty, so that the copy rests.
-    RestingLayer {
-        id: footerLayer
+    RestingFooter {
+        id: footer
 
-        height: view.height - y
+        footerBottom: view.height
+        page: view.page
         width: view.width
-        y: Math.ceil(view.height - footer.height)
-
-        ground: Theme.page
-        GameCardsFooter {
-            id: footer
-
-            page: view.page
-            width: view.width
-            y: view.height - height - footerLayer.y
-        }
     }
 }
