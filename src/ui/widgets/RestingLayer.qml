@@ -10,22 +10,12 @@ Item {
     id: layer
 
     default property alias content: drawn.data
-    // Laid under the children in the texture, for children that are not opaque themselves but lie on a
-    // colour that the window shows there anyway, such as the page's.
-    property color ground: "transparent"
     readonly property alias resting: copy.resting
 
     Item {
         id: drawn
 
         anchors.fill: parent
-
-        Rectangle {
-            anchors.fill: parent
-            color: layer.ground
-            // Drawn only into the texture: in the window the same colour is already there.
-            visible: copy.resting && layer.ground.a > 0
-        }
     }
     ShaderEffectSource {
         id: texture

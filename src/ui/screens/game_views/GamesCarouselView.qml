@@ -137,18 +137,19 @@ Item {
     LetterBar {
         id: letters
 
+        anchors.bottom: footer.top
         height: 36 * Theme.u
         model: view.page.letters
         selectedIndex: view.page.currentLetter
         width: view.width
-        y: footer.footerBottom - footer.footerHeight - height
 
         onTapped: entry => view.page.tapLetter(entry)
     }
-    RestingFooter {
+    GameCardsFooter {
         id: footer
 
-        footerBottom: view.height - 8 * Theme.u
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8 * Theme.u
         page: view.page
         width: view.width
     }

@@ -7,31 +7,21 @@ Item {
 
     required property GamesGrid page
 
-    // It lies on the page's colour and over nothing else, and does not change while a direction is held:
-    // drawn into a texture when it changes, and copied from it.
-    RestingLayer {
-        id: headerLayer
+    GameCardsHeader {
+        id: header
 
-        height: header.height
+        page: view.page
+        viewIcon: "grid_view"
         width: view.width
-
-        ground: Theme.page
-        GameCardsHeader {
-            id: header
-
-            page: view.page
-            viewIcon: "grid_view"
-            width: view.width
-        }
     }
     GridScroller {
         id: scroller
 
+        anchors.bottom: footer.top
+        anchors.top: header.bottom
         grid: view.page
-        height: view.height - footer.footerHeight - y
         interactive: !fingers.pinching
         width: view.width
-        y: header.height
 
         Repeater {
             model: view.page.cards
@@ -115,10 +105,10 @@ Item {
         title: qsTrId("select_a_game")
         visible: view.page.list.games.count === 0
     }
-    RestingFooter {
+    GameCardsFooter {
         id: footer
 
-        footerBottom: view.height
+        anchors.bottom: parent.bottom
         page: view.page
         width: view.width
     }
