@@ -8,6 +8,7 @@
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/dropdown_menu.h"
 #include "ui/widgets/file_picker.h"
+#include "ui/widgets/image_decoder.h"
 #include "ui/widgets/kept_layer.h"
 #include "ui/widgets/layer_picture_file.h"
 #include "ui/widgets/picture.h"
@@ -17,6 +18,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTest>
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace lb::test {
 namespace {
@@ -366,6 +369,51 @@ TEST(ImageCache, DecodesAtTheSizeShownWithinItsLimitsAndSkipsWhatWasWithdrawn) {
     }
     EXPECT_TRUE(cache.find(request(4)));
     EXPECT_FALSE(cache.find(request(0)));
+}
+
+/// A picture with detail in every channel, whose decoding and scaling any slip would show.
+QByteArray detailedJpeg(QSize size, QImage::Format format = QImage::Format_RGB32) {
+    QImage image(size, format);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7 + y) & 255, (y * 3) & 255, ((x ^ y) * 5) & 255));
+    QBuffer buffer;
+    image.save(&buffer, "jpeg");
+    return buffer.data();
+}
+
+TEST(ImageDecoder, GivesTheDecodersOwnPixelsWhateverItDecodedBefore) {
+    const QByteArray cover = detailedJpeg({600, 850});
+    const QByteArray grey = detailedJpeg({300, 200}, QImage::Format_Grayscale8);
+    struct Case {
+        const QByteArray& bytes;
+        QSize box;
+        bool cover = false;
+    };
+    // At the grid's size twice, at a size it decodes at without scaling, fitted and covering, enlarged,
+    // and a grey picture, which it decodes in another format.
+    const Case cases[] = {{cover, {316, 448}},   {cover, {316, 448}},     {cover, {150, 425}},
+                          {cover, {90, 90}},     {cover, {90, 90}, true}, {grey, {120, 120}},
+                          {cover, {1200, 1700}}, {cover, {320, 453}},     {grey, {300, 200}},
+                          {cover, {316, 448}}};
+    std::vector<QImage> decoded, expected;
+    for (const Case& test : cases) {
+        const ImageTarget target{.box = test.box, .cover = test.cover};
+        decoded.push_back(decodeImage(test.bytes, target).image);
+
+        QBuffer buffer;
+        buffer.setData(test.bytes);
+        QImageReader reader(&buffer);
+        const QSize size = target.sizeFor(reader.size());
+        reader.setScaledSize(size);
+        expected.push_back(reader.read().convertToFormat(QImage::Format_RGB32));
+        ASSERT_EQ(expected.back().size(), size);
+    }
+    // Compared once all are decoded, so that none shares memory with a later one.
+    for (size_t index = 0; index < decoded.size(); ++index) {
+        EXPECT_EQ(decoded[index].format(), QImage::Format_RGB32) << index;
+        EXPECT_TRUE(decoded[index] == expected[index]) << index << ' ' << cases[index].box.width();
+    }
 }
 
 TEST(Toast, AnUpdateKeepsTheTimeAndAnotherToastStartsAfresh) {

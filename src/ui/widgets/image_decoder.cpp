@@ -8,6 +8,8 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace lb {
 namespace {
@@ -46,6 +48,42 @@ QImage blurred(QImage image) {
     return image;
 }
 
+/// The size that the JPEG decoder gives a picture at when asked for `wanted`: it decodes at the largest of
+/// its eighths that is not smaller, and scales that copy down to the size asked for.
+QSize jpegDecodedSize(QSize original, QSize wanted) {
+    const double across = double(original.width()) / wanted.width();
+    const double down = double(original.height()) / wanted.height();
+    const int eighths = std::clamp(int(std::ceil(8 / std::min(across, down))), 1, 8);
+    return {(original.width() * eighths + 7) / 8, (original.height() * eighths + 7) / 8};
+}
+
+/// The largest picture whose first decoded copy a worker keeps room for.
+constexpr qint64 kMostKeptBytes = 4 << 20;
+
+/// Room for the copy that the JPEG decoder decodes into before it scales it, kept by each worker from one
+/// picture to the next: a new one's pages are filled by the system first, and the grid's covers all come
+/// at one size.
+class DecodingRoom {
+public:
+    /// An image over the room, which the decoder decodes into when it is of the size and format that it
+    /// would make; null when the room would be too large to keep.
+    QImage at(QSize size) {
+        const qint64 bytes = 4 * qint64(size.width()) * size.height();
+        if (bytes > kMostKeptBytes)
+            return {};
+        if (qint64(room.size()) < bytes)
+            room.resize(bytes);
+        return {room.data(), size.width(), size.height(), 4 * size.width(), QImage::Format_RGB32};
+    }
+
+    [[nodiscard]] bool holds(const QImage& image) const {
+        return !room.empty() && image.constBits() == room.data();
+    }
+
+private:
+    std::vector<uchar> room;
+};
+
 } // namespace
 
 QSize ImageTarget::sizeFor(QSize original) const {
@@ -70,11 +108,19 @@ DecodedImage decodeImage(const QByteArray& bytes, const ImageTarget& target) {
 
     // Only the JPEG decoder saves work by scaling as it goes.
     const QSize size = target.sizeFor(original);
-    if (reader.format() == "jpeg")
+    QImage image;
+    thread_local DecodingRoom room;
+    if (reader.format() == "jpeg") {
         reader.setScaledSize(size);
-    QImage image = reader.read();
-    if (image.isNull())
+        // Where it decodes at another size and scales, its first copy goes into the room.
+        const QSize decoded = jpegDecodedSize(original, size);
+        if (decoded != size)
+            image = room.at(decoded);
+    }
+    if (!reader.read(&image) || image.isNull())
         return {};
+    if (room.holds(image))
+        image = image.copy();
 
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.size() != size)
