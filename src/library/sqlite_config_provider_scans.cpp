@@ -235,14 +235,12 @@ SqliteConfigProvider::scanRoms(RomFolders folders,
             foldThenGiveBackMemory();
             break;
         }
-        // The pause runs from the system's entry and progress; what the UI thread begins for the next system
-        // falls within it.
-        QCoro::Task<> pause = Clock::delay(kPauseBetweenSystems);
-        emit pauseBegan();
         QCoro::Task<> checkpoint = SqliteService::checkpointOnWorker();
         // The next system's files are listed while the screen has its pause.
         if (index + 1 < systems.size() && hasRomFolders())
             nextPlanning = SqliteDatabaseService::planSystemScan(scanRequest(systems[index + 1], folders));
+        QCoro::Task<> pause = Clock::delay(kPauseBetweenSystems);
+        emit pauseBegan();
         co_await pause;
         co_await checkpoint;
         if (stop.stop_requested())
