@@ -14,6 +14,7 @@
 #include "ui/screens/secondary/secondary_screen.h"
 
 #include <QIcon>
+#include <QPixmap>
 #include <QQuickGraphicsConfiguration>
 #include <QSurfaceFormat>
 
@@ -27,6 +28,8 @@ constexpr std::array kEssentialAssets{
     "fonts/Anta-Regular.ttf", "fonts/MaterialSymbolsRounded.ttf", "fonts/icons.json", "services.json",
     "translations/en.json",
 };
+
+constexpr auto kIcon = "images/logo_transparent.png";
 
 /// The entry point of a second display: its card, with no log file, database or input.
 struct SubDisplay {
@@ -80,7 +83,8 @@ std::vector<std::shared_ptr<void>> useAssets(const QString& folder, const QStrin
 } // namespace
 
 AppEngine::AppEngine(QSize windowSize, const QString& assetsFolder, const QString& entryPoint)
-    : entry(findEntryPoint(entryPoint)), readingsAhead(useAssets(assetsFolder, entryPoint)) {
+    : entry(findEntryPoint(entryPoint)), readingsAhead(useAssets(assetsFolder, entryPoint)),
+      iconPicture([path = Assets::path(kIcon)] { return QImage(path); }) {
     keepLargeBlocksApart();
     matchFontsWithinTheirFile();
 
@@ -104,7 +108,7 @@ void AppEngine::start() {
     if (!entry)
         return;
     parts.push_back(std::exchange(entry, nullptr)(mainWindow));
-    mainWindow.setIcon(QIcon(Assets::path("images/logo_transparent.png")));
+    mainWindow.setIcon(QIcon(QPixmap::fromImage(iconPicture.take())));
     mainWindow.setVisible(true);
 }
 

@@ -2,7 +2,9 @@
 
 #include "app/exposure_repaint.h"
 #include "app/frame_pacer.h"
+#include "base/worker.h"
 
+#include <QImage>
 #include <QQuickWindow>
 
 #include <memory>
@@ -32,6 +34,9 @@ private:
     EntryPoint entry;
     /// What workers read for the entry point while the window is made.
     std::vector<std::shared_ptr<void>> readingsAhead;
+    /// The window's icon, decoded while the window is made: a picture of 512 x 512 pixels, which the UI
+    /// thread would otherwise decode just before showing the window.
+    BegunOnWorker<QImage> iconPicture;
     QQuickWindow mainWindow;
     FramePacer pacer{mainWindow};
     /// Made after the pacer, so that its filter comes first: an exposure that it repaints never reaches the

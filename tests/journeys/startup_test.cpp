@@ -9,6 +9,8 @@
 #include "ui/screens/setup/setup_wizard.h"
 #include "ui/widgets/fullscreen_notifier.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QQuickWindow>
 
 namespace lb::test {
@@ -35,6 +37,20 @@ TEST_F(Startup, AppliesTheStoredSettings) {
     EXPECT_FALSE(FullscreenNotifier::instance().isFullscreen());
     EXPECT_EQ(LocalizationService::instance().currentLanguage(), "fr");
     EXPECT_FALSE(SfxService::instance().isEnabled());
+}
+
+// The desktop's task bar takes the icon at the sizes that the window offers, in the form that the display
+// is sent: the picture as read from its file, whole.
+TEST_F(Startup, TheWindowOffersItsIconWholeAtItsOwnSize) {
+    journey.start(kAsItOpens);
+    const QIcon fromFile(sourcePath("assets/images/logo_transparent.png"));
+    const QIcon icon = journey.window().icon();
+    ASSERT_EQ(icon.availableSizes(), fromFile.availableSizes());
+    ASSERT_EQ(icon.availableSizes(), QList{QSize(512, 512)});
+    const auto sent = [](const QIcon& shown) {
+        return shown.pixmap(QSize(512, 512)).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    EXPECT_EQ(sent(icon), sent(fromFile));
 }
 
 TEST_F(Startup, AltEnterTogglesFromTheWindowsRealStateAndStoresNothing) {
