@@ -93,15 +93,20 @@ TEST_F(SystemsTab, ListsTheLastGameAndTheVisibleSystemsWithTheirCounts) {
     EXPECT_EQ(current(), "all");
     journey.waitForText("TIME PLAYED: 2 HOURS");
 
-    // A hidden system's games still count, and a selection beyond the end falls back on the first card.
+    // A hidden system's games still count. The selection stays on its card as cards before it go, and
+    // falls back on the first card once its own has gone.
     journey.click("card_snes");
     EXPECT_EQ(current(), "snes");
     config().toggleSystemHidden("nes");
-    EXPECT_EQ(browser().selectedIndex(), 0);
+    EXPECT_EQ(current(), "snes");
     config().updateHideRecentCard(true);
     setColumns("Dune Racer.sfc", "is_favorite = 0");
     await(SqliteDatabaseProvider::instance().refresh());
     EXPECT_EQ(cards(), "all:7 gb:1 snes:2");
+    EXPECT_EQ(current(), "snes");
+    config().toggleSystemHidden("snes");
+    EXPECT_EQ(browser().selectedIndex(), 0);
+    config().toggleSystemHidden("snes");
 
     for (const char* folder : {"all", "gb", "snes"})
         config().toggleSystemHidden(folder);

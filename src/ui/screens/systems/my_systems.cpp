@@ -19,6 +19,8 @@
 #include "ui/widgets/image_cache.h"
 #include "ui/widgets/navigator.h"
 
+#include <algorithm>
+
 namespace lb {
 namespace {
 
@@ -40,8 +42,15 @@ void MySystems::onShow() {
 void MySystems::reload() {
     if (!isShown())
         return;
+    // The selection stays on its card as cards before it come and go (a first favourite, a system hidden),
+    // and falls back on the first card once its own has gone.
+    const QString selectedFolder = selected < count() ? systems.at(selected).folderName : QString();
+    const int wasSelected = selected;
     systems = buildSystemsList();
-    if (selected >= count())
+    const auto kept = std::ranges::find(systems, selectedFolder, &SystemInfo::folderName);
+    if (!selectedFolder.isEmpty() && kept != systems.end())
+        selected = static_cast<int>(kept - systems.begin());
+    else if (selected >= count())
         selected = 0;
 
     QList<SystemCardData> shown;
@@ -50,6 +59,8 @@ void MySystems::reload() {
     if (shown != cards.items()) {
         cards.setItems(shown);
         emit itemsChanged();
+        emit selectionChanged();
+    } else if (selected != wasSelected) {
         emit selectionChanged();
     }
     chooseLayout();
