@@ -100,6 +100,29 @@ protected:
         return item;
     }
 
+    /// Two pictures on a white field 400 units wide, which keeps them; the first with `firstLook` besides.
+    struct TwinPictures {
+        std::unique_ptr<QQuickItem> field;
+        Picture* first = nullptr;
+        Picture* second = nullptr;
+    };
+    TwinPictures twinPictures(int height, const QByteArray& firstLook = {}) {
+        TwinPictures twins{laidOver("import QtQuick\nimport Lanternbay\nRectangle {\n"
+                                    "    property alias first: first\n"
+                                    "    property alias second: second\n"
+                                    "    color: \"white\"\n"
+                                    "    height: " +
+                                    QByteArray::number(height) +
+                                    "\n    width: 400\n"
+                                    "    Picture { id: first; fadeDuration: 0; " +
+                                    firstLook +
+                                    " }\n"
+                                    "    Picture { id: second; fadeDuration: 0 }\n}\n")};
+        twins.first = twins.field->property("first").value<Picture*>();
+        twins.second = twins.field->property("second").value<Picture*>();
+        return twins;
+    }
+
     [[nodiscard]] QString signalLog() const { return gallery->property("log").toString(); }
 
     struct SpinnerRun;
@@ -207,20 +230,10 @@ TEST_F(WidgetsTest, APictureFollowsItsSourceAndFailsQuietly) {
 TEST_F(WidgetsTest, AnOpaquePictureLooksAsItWouldDrawnWholeByTheRoundingProgram) {
     // The same picture twice, 200 pixels apart: without an alpha channel, and with one that is opaque
     // everywhere, which only the rounding program draws.
-    const std::unique_ptr<QQuickItem> field = laidOver(R"(
-        import QtQuick
-        import Lanternbay
-        Rectangle {
-            property alias plain: plain
-            property alias alpha: alpha
-            color: "white"
-            height: 100
-            width: 400
-            Picture { id: plain; fadeDuration: 0 }
-            Picture { id: alpha; fadeDuration: 0 }
-        })");
-    auto* plain = field->property("plain").value<Picture*>();
-    auto* alpha = field->property("alpha").value<Picture*>();
+    const TwinPictures twins = twinPictures(100);
+    const std::unique_ptr<QQuickItem>& field = twins.field;
+    Picture* plain = twins.first;
+    Picture* alpha = twins.second;
 
     // Every pixel its own colour, so that a texture read from a wrong place shows.
     QImage image(80, 60, QImage::Format_RGB32);
@@ -281,20 +294,10 @@ TEST_F(WidgetsTest, AnOpaquePictureLooksAsItWouldDrawnWholeByTheRoundingProgram)
 TEST_F(WidgetsTest, APictureResampledOntoThePixelsIsThePictureDrawnThere) {
     // The same picture twice over white, 200 pixels apart: resampled onto the window's pixels and drawn
     // texel for pixel, and drawn from the decoded picture by the renderer's own filtering.
-    const std::unique_ptr<QQuickItem> field = laidOver(R"(
-        import QtQuick
-        import Lanternbay
-        Rectangle {
-            property alias copied: copied
-            property alias drawn: drawn
-            color: "white"
-            height: 160
-            width: 400
-            Picture { id: copied; fadeDuration: 0; pixelCopy: true }
-            Picture { id: drawn; fadeDuration: 0 }
-        })");
-    auto* copied = field->property("copied").value<Picture*>();
-    auto* drawn = field->property("drawn").value<Picture*>();
+    const TwinPictures twins = twinPictures(160, "pixelCopy: true");
+    const std::unique_ptr<QQuickItem>& field = twins.field;
+    Picture* copied = twins.first;
+    Picture* drawn = twins.second;
 
     // Sharp edges between texels of every colour: the worst case for a filter's rounding.
     QImage image(400, 300, QImage::Format_RGB32);
