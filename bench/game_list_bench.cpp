@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <ctime>
 
 namespace lb::bench {
@@ -124,6 +125,40 @@ TEST_F(GameList, AroundAGame) {
     report("after a game: readings of the list",
            static_cast<double>(library.log().count("SystemGamesList: Loaded") - loads), 1, 1, "times");
     report("after a game: readings of the recent game and counts", summariesRead, 1, 1, "times");
+}
+
+TEST_F(GameList, BackAfterAFailedLaunch) {
+    const test::StubEmulator failing(library, "bin/retroarch", test::StubEmulator::Behaviour::complains);
+    failing.installForNes();
+    start();
+    const auto press = [this](Qt::Key key) {
+        return [this, key] { QTest::keyClick(&journey.window(), key); };
+    };
+    std::vector<double> plain, afterFailure;
+    for (int round = 0; round < kRounds; ++round) {
+        for (const bool fails : {false, true}) {
+            SystemGamesList& page = open("all");
+            const auto nes =
+                std::ranges::find(page.games()->games(), QString("nes"), &GameModel::appSystemId);
+            page.select(static_cast<int>(nes - page.games()->games().begin()) + round);
+            idleFor(1s);
+            if (fails) {
+                page.playSelected();
+                journey.waitForLayer("launch_failed_dialog");
+                idleFor(1s);
+                press(Qt::Key_Return)();
+                journey.waitForLayer("system_games_list");
+                idleFor(1s);
+            }
+            (fails ? afterFailure : plain).push_back(timeToFrameAfter(press(Qt::Key_Backspace)));
+            journey.waitForLayer("my_systems_list");
+            idleFor(1s);
+        }
+    }
+    EXPECT_EQ(failing.startCount(), kRounds);
+    report("back out of all 50,000 games, the first change on screen / a key's budget", median(plain),
+           kKeyBudget, 1);
+    report("the same after a failed launch / a key's budget", median(afterFailure), kKeyBudget, 1);
 }
 
 TEST_F(GameList, MemoryAfterOpeningAllGamesAgainAndAgain) {
