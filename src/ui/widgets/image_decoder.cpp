@@ -221,11 +221,13 @@ std::optional<Read> readJpeg(const QByteArray& bytes, const ImageTarget& target,
             return read;
         fillPagesAtOnce(image.bits(), static_cast<size_t>(image.sizeInBytes()));
     }
+    // The library gives the profile only before the picture is decoded.
+    const QColorSpace colorSpace = jpeg.colorSpace();
     if (!jpeg.decodeInto(image))
         return read;
     if (image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image.setColorSpace(jpeg.colorSpace());
+    image.setColorSpace(colorSpace);
     read.image = image;
     return read;
 }
