@@ -5,6 +5,7 @@ find_package(LibArchive REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(SQLite3 REQUIRED)
+find_package(JPEG REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 if(NOT WIN32)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace lb {
 
 /// Has every large block, such as a list's array of games, mapped on its own, so that freeing it hands it
@@ -10,5 +12,9 @@ void keepLargeBlocksApart();
 /// for that thread's next use, so a large list read by workers would otherwise stay resident after its
 /// page has closed.
 void giveBackFreedMemory();
+
+/// Has the system give a new block all of its pages at once, where each would otherwise be given at its
+/// first write, one interruption a page. For a large block that is about to be written whole.
+void fillPagesAtOnce(void* block, std::size_t bytes);
 
 } // namespace lb

@@ -1,6 +1,10 @@
 #include "platform/free_memory.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 namespace lb {
 namespace {
@@ -23,6 +27,15 @@ void keepLargeBlocksApart() {
 
 void giveBackFreedMemory() {
     malloc_trim(0);
+}
+
+void fillPagesAtOnce(void* block, std::size_t bytes) {
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    // From the page that holds its start: the rest of that page is the block's or the allocator's.
+    const std::uintptr_t first = start / page * page;
+    // Older systems do not know the advice, and fill the pages one at a time as before.
+    madvise(reinterpret_cast<void*>(first), start + bytes - first, MADV_POPULATE_WRITE);
 }
 
 } // namespace lb

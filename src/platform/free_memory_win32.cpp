@@ -7,4 +7,6 @@ void keepLargeBlocksApart() {}
 
 void giveBackFreedMemory() {}
 
+void fillPagesAtOnce(void* /*block*/, std::size_t /*bytes*/) {}
+
 } // namespace lb

@@ -16,9 +16,11 @@
 #include "ui/widgets/turning_item.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTest>
@@ -374,31 +376,49 @@ TEST(ImageCache, DecodesAtTheSizeShownWithinItsLimitsAndSkipsWhatWasWithdrawn) {
     EXPECT_FALSE(cache.find(request(0)));
 }
 
+/// How a test picture is written.
+struct JpegWriting {
+    QImage::Format format = QImage::Format_RGB32;
+    bool progressive = false;
+    /// Written down in the file; Qt's reader leaves it unapplied.
+    QImageIOHandler::Transformations turned = QImageIOHandler::TransformationNone;
+    QColorSpace colorSpace;
+};
+
 /// A picture with detail in every channel, whose decoding and scaling any slip would show.
-QByteArray detailedJpeg(QSize size, QImage::Format format = QImage::Format_RGB32) {
-    QImage image(size, format);
+QByteArray detailedJpeg(QSize size, const JpegWriting& writing = {}) {
+    QImage image(size, writing.format);
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
             image.setPixel(x, y, qRgb((x * 7 + y) & 255, (y * 3) & 255, ((x ^ y) * 5) & 255));
+    image.setColorSpace(writing.colorSpace);
     QBuffer buffer;
-    image.save(&buffer, "jpeg");
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(writing.progressive);
+    writer.setTransformation(writing.turned);
+    EXPECT_TRUE(writer.write(image));
     return buffer.data();
 }
 
 TEST(ImageDecoder, GivesTheDecodersOwnPixelsWhateverItDecodedBefore) {
     const QByteArray cover = detailedJpeg({600, 850});
-    const QByteArray grey = detailedJpeg({300, 200}, QImage::Format_Grayscale8);
+    const QByteArray grey = detailedJpeg({300, 200}, {.format = QImage::Format_Grayscale8});
+    const QByteArray progressive = detailedJpeg({600, 850}, {.progressive = true});
+    const QByteArray turned = detailedJpeg({600, 850}, {.turned = QImageIOHandler::TransformationRotate90});
+    const QByteArray profiled = detailedJpeg({333, 250}, {.colorSpace = QColorSpace::DisplayP3});
     struct Case {
         const QByteArray& bytes;
         QSize box;
         bool cover = false;
     };
     // At the grid's size twice, at a size it decodes at without scaling, fitted and covering, enlarged,
-    // and a grey picture, which it decodes in another format.
-    const Case cases[] = {{cover, {316, 448}},   {cover, {316, 448}},     {cover, {150, 425}},
-                          {cover, {90, 90}},     {cover, {90, 90}, true}, {grey, {120, 120}},
-                          {cover, {1200, 1700}}, {cover, {320, 453}},     {grey, {300, 200}},
-                          {cover, {316, 448}}};
+    // a grey picture, which it decodes in another format, one written in passes, one that says it is
+    // turned, and one with a colour profile.
+    const Case cases[] = {{cover, {316, 448}},       {cover, {316, 448}},     {cover, {150, 425}},
+                          {cover, {90, 90}},         {cover, {90, 90}, true}, {grey, {120, 120}},
+                          {cover, {1200, 1700}},     {cover, {320, 453}},     {grey, {300, 200}},
+                          {progressive, {316, 448}}, {turned, {316, 448}},    {profiled, {200, 200}},
+                          {profiled, {333, 250}},    {cover, {316, 448}}};
     std::vector<QImage> decoded, expected;
     for (const Case& test : cases) {
         const ImageTarget target{.box = test.box, .cover = test.cover};
@@ -416,7 +436,9 @@ TEST(ImageDecoder, GivesTheDecodersOwnPixelsWhateverItDecodedBefore) {
     for (size_t index = 0; index < decoded.size(); ++index) {
         EXPECT_EQ(decoded[index].format(), QImage::Format_RGB32) << index;
         EXPECT_TRUE(decoded[index] == expected[index]) << index << ' ' << cases[index].box.width();
+        EXPECT_EQ(decoded[index].colorSpace(), expected[index].colorSpace()) << index;
     }
+    EXPECT_TRUE(expected[12].colorSpace().isValid());
 }
 
 TEST(Toast, AnUpdateKeepsTheTimeAndAnotherToastStartsAfresh) {

@@ -1,15 +1,23 @@
 #include "ui/widgets/image_decoder.h"
 
+#include "platform/free_memory.h"
 #include "ui/widgets/pixel_resampling.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <vector>
+
+#include <jpeglib.h>
 
 namespace lb {
 namespace {
@@ -48,12 +56,16 @@ QImage blurred(QImage image) {
     return image;
 }
 
-/// The size that the JPEG decoder gives a picture at when asked for `wanted`: it decodes at the largest of
-/// its eighths that is not smaller, and scales that copy down to the size asked for.
-QSize jpegDecodedSize(QSize original, QSize wanted) {
+/// The eighths of its size that the JPEG decoder decodes a picture at when asked for `wanted`: the largest
+/// that is not smaller, whose copy it then scales down to the size asked for.
+unsigned jpegEighths(QSize original, QSize wanted) {
     const double across = double(original.width()) / wanted.width();
     const double down = double(original.height()) / wanted.height();
-    const int eighths = std::clamp(int(std::ceil(8 / std::min(across, down))), 1, 8);
+    return static_cast<unsigned>(std::clamp(int(std::ceil(8 / std::min(across, down))), 1, 8));
+}
+
+QSize jpegDecodedSize(QSize original, QSize wanted) {
+    const auto eighths = static_cast<int>(jpegEighths(original, wanted));
     return {(original.width() * eighths + 7) / 8, (original.height() * eighths + 7) / 8};
 }
 
@@ -84,6 +96,170 @@ private:
     std::vector<uchar> room;
 };
 
+/// A picture as read, before it is scaled to the size asked for.
+struct Read {
+    /// Null when it could not be read.
+    QImage image;
+    QSize original;
+};
+
+/// The library's errors end a reading by a jump back to where its step started. Its warnings, about
+/// damaged data that it makes do with, are dropped, as Qt's reader drops them here.
+struct JpegErrors {
+    jpeg_error_mgr manager{};
+    std::jmp_buf jump{};
+};
+
+[[noreturn]] void jumpBack(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
+}
+
+void dropMessage(j_common_ptr /*info*/) {}
+
+/// A JPEG picture of three channels, read by the library straight into rows of four bytes, with every
+/// choice that Qt's reader makes for it: the same transform, upsampling and eighths, so the same pixels,
+/// without Qt's conversion of each row of three bytes.
+class JpegReading {
+public:
+    explicit JpegReading(const QByteArray& bytes) {
+        info.err = jpeg_std_error(&errors.manager);
+        errors.manager.error_exit = jumpBack;
+        errors.manager.output_message = dropMessage;
+        created = guarded([&] {
+            jpeg_create_decompress(&info);
+            jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                         static_cast<unsigned long>(bytes.size()));
+            jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF);
+        });
+        header = created && guarded([&] { jpeg_read_header(&info, TRUE); });
+    }
+    ~JpegReading() {
+        if (created)
+            jpeg_destroy_decompress(&info);
+    }
+    JpegReading(const JpegReading&) = delete;
+    JpegReading& operator=(const JpegReading&) = delete;
+
+    /// Whether this is such a picture; Qt's reader reads the others (grey, CMYK).
+    [[nodiscard]] bool suits() const {
+        return header && info.num_components == 3 && info.out_color_space == JCS_RGB;
+    }
+    [[nodiscard]] QSize original() const {
+        return {static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
+    }
+
+    /// The size that it decodes at for `wanted`.
+    [[nodiscard]] QSize decodedSize(QSize wanted) {
+        info.scale_num = jpegEighths(original(), wanted);
+        info.scale_denom = 8;
+        info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+        if (!guarded([&] { jpeg_calc_output_dimensions(&info); }))
+            return {};
+        return {static_cast<int>(info.output_width), static_cast<int>(info.output_height)};
+    }
+
+    /// Into an image of `decodedSize`, in `QImage::Format_RGB32`.
+    [[nodiscard]] bool decodeInto(QImage& image) {
+        uchar* const bits = image.bits();
+        const qsizetype stride = image.bytesPerLine();
+        return guarded([&] {
+            jpeg_start_decompress(&info);
+            while (info.output_scanline < info.output_height) {
+                JSAMPROW row = bits + stride * info.output_scanline;
+                jpeg_read_scanlines(&info, &row, 1);
+            }
+            jpeg_finish_decompress(&info);
+        });
+    }
+
+    /// The colour space that the picture names, as Qt's reader gives it.
+    [[nodiscard]] QColorSpace colorSpace() {
+        JOCTET* profile = nullptr;
+        unsigned length = 0;
+        if (!guarded([&] { jpeg_read_icc_profile(&info, &profile, &length); }) || profile == nullptr)
+            return {};
+        const QColorSpace named = QColorSpace::fromIccProfile(
+            QByteArray(reinterpret_cast<const char*>(profile), static_cast<qsizetype>(length)));
+        std::free(profile);
+        return named;
+    }
+
+private:
+    /// Runs one of the library's steps, which may jump back here: nothing of ours with a destructor may
+    /// be in between.
+    template <typename Step>
+    bool guarded(const Step& step) {
+        if (setjmp(errors.jump) != 0)
+            return false;
+        step();
+        return true;
+    }
+
+    JpegErrors errors;
+    jpeg_decompress_struct info{};
+    bool created = false;
+    bool header = false;
+};
+
+/// Nothing when Qt's reader is to read it.
+std::optional<Read> readJpeg(const QByteArray& bytes, const ImageTarget& target, DecodingRoom& room) {
+    JpegReading jpeg(bytes);
+    if (!jpeg.suits())
+        return std::nullopt;
+    Read read{{}, jpeg.original()};
+    if (read.original.isEmpty() || qint64(read.original.width()) * read.original.height() > kMostPixels)
+        return read;
+    const QSize size = target.sizeFor(read.original);
+    const QSize decoded = jpeg.decodedSize(size);
+    if (decoded.isEmpty())
+        return read;
+    // Where it decodes at another size and scales, its first copy goes into the room.
+    QImage image = decoded != size ? room.at(decoded) : QImage();
+    if (image.isNull()) {
+        image = QImage(decoded, QImage::Format_RGB32);
+        if (image.isNull())
+            return read;
+        fillPagesAtOnce(image.bits(), static_cast<size_t>(image.sizeInBytes()));
+    }
+    // The library gives the profile only before the picture is decoded.
+    const QColorSpace colorSpace = jpeg.colorSpace();
+    if (!jpeg.decodeInto(image))
+        return read;
+    if (image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setColorSpace(colorSpace);
+    read.image = image;
+    return read;
+}
+
+/// Any other picture, read by Qt's reader.
+Read readAny(const QByteArray& bytes, const ImageTarget& target, DecodingRoom& room) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    Read read{{}, reader.size()};
+    const QSize original = read.original;
+    if (original.isEmpty() || qint64(original.width()) * original.height() > kMostPixels)
+        return read;
+
+    // Only the JPEG decoder saves work by scaling as it goes.
+    const QSize size = target.sizeFor(original);
+    QImage image;
+    if (reader.format() == "jpeg") {
+        reader.setScaledSize(size);
+        // Where it decodes at another size and scales, its first copy goes into the room.
+        const QSize decoded = jpegDecodedSize(original, size);
+        if (decoded != size)
+            image = room.at(decoded);
+    }
+    if (!reader.read(&image) || image.isNull())
+        return read;
+    if (room.holds(image))
+        image = image.copy();
+    read.image = image;
+    return read;
+}
+
 } // namespace
 
 QSize ImageTarget::sizeFor(QSize original) const {
@@ -99,35 +275,21 @@ DecodedImage decodeImage(const QByteArray& bytes, const ImageTarget& target) {
     if (bytes.isEmpty() || isCutOff(bytes))
         return {};
 
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    const QSize original = reader.size();
-    if (original.isEmpty() || qint64(original.width()) * original.height() > kMostPixels)
-        return {};
-
-    // Only the JPEG decoder saves work by scaling as it goes.
-    const QSize size = target.sizeFor(original);
-    QImage image;
     thread_local DecodingRoom room;
-    if (reader.format() == "jpeg") {
-        reader.setScaledSize(size);
-        // Where it decodes at another size and scales, its first copy goes into the room.
-        const QSize decoded = jpegDecodedSize(original, size);
-        if (decoded != size)
-            image = room.at(decoded);
-    }
-    if (!reader.read(&image) || image.isNull())
+    std::optional<Read> read = bytes.startsWith("\xFF\xD8") ? readJpeg(bytes, target, room) : std::nullopt;
+    if (!read)
+        read = readAny(bytes, target, room);
+    QImage& image = read->image;
+    if (image.isNull())
         return {};
-    if (room.holds(image))
-        image = image.copy();
 
+    const QSize size = target.sizeFor(read->original);
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    DecodedImage result{target.blur > 0 ? blurred(image) : image, original};
+    DecodedImage result{target.blur > 0 ? blurred(image) : image, read->original};
     if (!target.onPixels.size.isEmpty()) {
-        const Placement placement = target.onPixels.place(original);
+        const Placement placement = target.onPixels.place(read->original);
         result.pixels = pixelsUnder(placement.area);
         result.onPixels = resampledOnPixels(result.image, placement, result.pixels);
     }

@@ -1,5 +1,7 @@
 #include "ui/widgets/pixel_resampling.h"
 
+#include "platform/free_memory.h"
+
 #include <emmintrin.h>
 
 #include <algorithm>
@@ -114,6 +116,9 @@ QImage resampledOnPixels(const QImage& picture, const Placement& placement, QRec
     };
 
     QImage result(pixels.size(), source.format());
+    if (result.isNull())
+        return {};
+    fillPagesAtOnce(result.bits(), static_cast<size_t>(result.sizeInBytes()));
     std::vector<int> mixed(2 * pairs);
     const __m128i half = _mm_set1_epi16(kOne / 2);
     for (int y = 0; y < result.height(); ++y) {
