@@ -35,7 +35,11 @@ void fillPagesAtOnce(void* block, std::size_t bytes) {
     // From the page that holds its start: the rest of that page is the block's or the allocator's.
     const std::uintptr_t first = start / page * page;
     // Older systems do not know the advice, and fill the pages one at a time as before.
+#ifdef MADV_POPULATE_WRITE
     madvise(reinterpret_cast<void*>(first), start + bytes - first, MADV_POPULATE_WRITE);
+#else
+    (void)first;
+#endif
 }
 
 } // namespace lb
