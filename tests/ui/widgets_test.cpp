@@ -538,6 +538,74 @@ TEST_F(WidgetsTest, AShadowFallsRoundItsBoxAndLeavesWhatIsUnderTheBox) {
     }
 }
 
+TEST_F(WidgetsTest, AShadowsSidesDrawnRowByRowAreTheShadersPixels) {
+    // The same shadow twice over white, 200 pixels apart: its straight sides drawn row by row in flat
+    // colours where it rests on the window's pixels, and drawn whole by the shader.
+    const std::unique_ptr<QQuickItem> field = laidOver(R"(
+        import QtQuick
+        import Lanternbay
+        Rectangle {
+            property alias rows: rows
+            property alias whole: whole
+            color: "white"
+            height: 200
+            width: 400
+            Item {
+                id: rowsBox
+                height: 120
+                width: 90
+                Shadow { id: rows; pixelSides: true }
+            }
+            Item {
+                height: rowsBox.height
+                width: rowsBox.width
+                x: rowsBox.x + 200
+                y: rowsBox.y
+                Shadow { id: whole }
+            }
+        })");
+    auto* rows = field->property("rows").value<QQuickItem*>();
+    auto* whole = field->property("whole").value<QQuickItem*>();
+
+    struct Case {
+        QPointF at;
+        qreal blur;
+        QPointF offset;
+        qreal radius;
+        qreal spread = 0;
+        QColor color = QColor(0, 0, 0, 64);
+        qreal opacity = 1;
+    };
+    const Case cases[]{
+        {{40, 30.375}, 2, {2, 2}, 12},          // a grid's card: its face a fraction of a pixel down
+        {{40.6, 30.2}, 6, {-3, 4}, 8, 2},       // both ways within a pixel, a spread
+        {{40, 30}, 8, {0, 2}, 4, 0, Qt::black}, // on whole pixels, opaque, a wide blur
+        {{40, 30}, 3, {2, 2}, 12, 0, QColor(0, 0, 0, 64), 0.5}, // under an opacity: the shader's own
+    };
+    for (const Case& test : cases) {
+        rows->parentItem()->setPosition(test.at);
+        for (QQuickItem* shadow : {rows, whole}) {
+            shadow->setProperty("blur", test.blur);
+            shadow->setProperty("offsetX", test.offset.x());
+            shadow->setProperty("offsetY", test.offset.y());
+            shadow->setProperty("radius", test.radius);
+            shadow->setProperty("spread", test.spread);
+            shadow->setProperty("color", test.color);
+            shadow->parentItem()->setOpacity(test.opacity);
+        }
+        const QPoint origin = field->mapToScene({0, 0}).toPoint();
+        int largest = 255;
+        (void)waitUntil(
+            [&] {
+                const QImage picture = journey.window().grabWindow();
+                largest = largestDifference(picture, {origin, QSize(200, 200)}, {200, 0});
+                return largest <= 2;
+            },
+            5s);
+        EXPECT_LE(largest, 2) << "at " << test.at.x() << ',' << test.at.y() << " blur " << test.blur;
+    }
+}
+
 TEST_F(WidgetsTest, WhatIsStackedHigherCoversWhatLiesUnderItAndAScaledClipStillCuts) {
     // The window draws without a depth buffer, so the stacking order alone must decide what is seen.
     const std::unique_ptr<QQuickItem> field = laidOver(R"(

@@ -9,6 +9,8 @@ Item {
     property color color: Theme.alpha("black", Theme.dark ? 0.4 : 0.2)
     property real offsetX: 0
     property real offsetY: 2 * Theme.u
+    // Where it rests on the window's pixels, its straight sides are drawn flat, row by row.
+    property bool pixelSides: false
     property real radius: 0
     property real spread: 0
 
@@ -21,6 +23,7 @@ Item {
         color: shadow.color
         height: shadow.height + 2 * (blur + spread)
         offset: Qt.point(shadow.offsetX, shadow.offsetY)
+        pixelSides: shadow.pixelSides
         radius: Math.min(shadow.radius, shadow.width / 2, shadow.height / 2)
         spread: shadow.spread
         width: shadow.width + 2 * (blur + spread)

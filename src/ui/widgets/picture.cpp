@@ -205,6 +205,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         .opacity = fade ? fade->currentValue().toReal() : 1,
         .smooth = smooth(),
         .texelForPixel = onPixelsShown,
+        .pixelRatio = window()->effectiveDevicePixelRatio(),
     });
     return node;
 }

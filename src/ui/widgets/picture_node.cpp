@@ -3,7 +3,10 @@
 #include "ui/widgets/texture_shader.h"
 #include "ui/widgets/whole_pixels.h"
 
+#include <QVector2D>
+
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -15,6 +18,8 @@ struct Parts {
     std::vector<QRectF> rim;
     /// Whole pixels that the rounding program would leave as they are in the texture.
     std::vector<QRectF> inside;
+    /// Rows and columns of pixels to which the rounding program gives one coverage, below 1.
+    std::vector<std::pair<float, std::vector<QRectF>>> sides;
 };
 
 /// In the item's units: so far inside the straight edges that a pixel's centre lies at least half a pixel
@@ -57,6 +62,75 @@ Parts partsOf(const QRectF& area, qreal radius, bool opaque) {
             span(left + corner, bottom - corner, right - corner, bottom - margin),
         },
     };
+}
+
+/// Along a straight side the rounding program gives each row (or column) of pixels one coverage: drawn
+/// texel for pixel, a side's row that it leaves whole joins the inside, and another is the texture under
+/// that coverage as an opacity, so that only the corners need the rounding program. `ratio` is the
+/// window's pixels a unit; the item's corner lies on a pixel.
+void splitSides(Parts& parts, const QRectF& area, qreal radius, qreal ratio) {
+    // The parts as `partsOf` lays them out: the corners first and last, a side between two of them.
+    enum { TopLeft, Top, TopRight, Left, Right, BottomLeft, Bottom, BottomRight, Count };
+    if (parts.rim.size() != Count)
+        return;
+    // As the rounding program works it out, in floating point.
+    const QVector2D centre(area.center());
+    const QVector2D halfSize(area.bottomRight() - area.center());
+    const float corner = std::min({static_cast<float>(radius), halfSize.x(), halfSize.y()});
+    const auto coverage = [&](qreal at, bool across) {
+        const float fromCentre = std::abs(static_cast<float>(at) - (across ? centre.x() : centre.y()));
+        const float beyond =
+            std::max(fromCentre - (across ? halfSize.x() : halfSize.y()) + corner, 0.0F) - corner;
+        return std::clamp(0.5F - beyond, 0.0F, 1.0F);
+    };
+    const auto cut = [&](const QRectF& side, bool across) {
+        const qreal from = across ? side.left() : side.top();
+        const qreal to = across ? side.right() : side.bottom();
+        for (auto pixel = static_cast<int>(std::floor(from * ratio)); pixel < std::ceil(to * ratio);
+             ++pixel) {
+            const qreal start = std::max(from, pixel / ratio);
+            const qreal end = std::min(to, (pixel + 1) / ratio);
+            if (end <= start)
+                continue;
+            const QRectF piece = across ? QRectF(QPointF(start, side.top()), QPointF(end, side.bottom()))
+                                        : QRectF(QPointF(side.left(), start), QPointF(side.right(), end));
+            const float covered = coverage((pixel + 0.5) / ratio, across);
+            if (covered >= 1) {
+                parts.inside.push_back(piece);
+            } else if (covered > 0) {
+                auto same = std::ranges::find_if(parts.sides, [&](const auto& side) {
+                    return std::abs(side.first - covered) < 1.0F / 1024;
+                });
+                if (same == parts.sides.end())
+                    same = parts.sides.insert(parts.sides.end(), {covered, {}});
+                same->second.push_back(piece);
+            }
+        }
+    };
+    cut(parts.rim[Top], false);
+    cut(parts.rim[Bottom], false);
+    cut(parts.rim[Left], true);
+    cut(parts.rim[Right], true);
+    parts.rim = {parts.rim[TopLeft], parts.rim[TopRight], parts.rim[BottomLeft], parts.rim[BottomRight]};
+    // Fewer and larger rectangles: pieces that meet along a whole side become one.
+    std::vector<QRectF>& rects = parts.inside;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+            for (std::size_t j = 0; j < rects.size() && !merged; ++j) {
+                const QRectF one = rects[i];
+                const QRectF other = rects[j];
+                const bool beside =
+                    one.top() == other.top() && one.bottom() == other.bottom() && one.right() == other.left();
+                const bool below =
+                    one.left() == other.left() && one.right() == other.right() && one.bottom() == other.top();
+                if (i != j && (beside || below)) {
+                    rects[i] = one.united(other);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+            }
+    }
 }
 
 /// Two triangles a rectangle, each corner with its place in the texture.
@@ -174,8 +248,10 @@ void PictureNode::setLook(const Look& look) {
         material->setFiltering(filtering);
     }
 
-    const Parts parts =
-        partsOf(look.area, std::min({look.radius, look.area.width() / 2, look.area.height() / 2}), opaque);
+    const qreal radius = std::min({look.radius, look.area.width() / 2, look.area.height() / 2});
+    Parts parts = partsOf(look.area, radius, opaque);
+    if (look.texelForPixel)
+        splitSides(parts, look.area, radius, look.pixelRatio);
     shape(rim, parts.rim, look.area, look.crop);
     QRectF insideCrop = look.crop;
     if (look.texelForPixel)
@@ -183,6 +259,37 @@ void PictureNode::setLook(const Look& look) {
     shape(insideShape, parts.inside, look.area, insideCrop);
     markDirty(DirtyGeometry | DirtyMaterial);
     inside.markDirty(DirtyGeometry | DirtyMaterial);
+
+    while (sides.size() > parts.sides.size()) {
+        fade.removeChildNode(&sides.back()->coverage);
+        sides.pop_back();
+    }
+    while (sides.size() < parts.sides.size()) {
+        sides.push_back(std::make_unique<Side>());
+        fade.appendChildNode(&sides.back()->coverage);
+    }
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        Side& side = *sides[i];
+        side.material.setTexture(surface.texture.get());
+        side.material.setFiltering(filtering);
+        side.coverage.setOpacity(parts.sides[i].first);
+        shape(side.shape, parts.sides[i].second, look.area, insideCrop);
+        side.node.markDirty(DirtyGeometry | DirtyMaterial);
+    }
+}
+
+PictureNode::Side::Side() {
+    shape.setDrawingMode(QSGGeometry::DrawTriangles);
+    node.setGeometry(&shape);
+    node.setMaterial(&material);
+    node.setFlag(OwnedByParent, false);
+    coverage.setFlag(OwnedByParent, false);
+    coverage.appendChildNode(&node);
+}
+
+PictureNode::~PictureNode() {
+    for (const std::unique_ptr<Side>& side : sides)
+        fade.removeChildNode(&side->coverage);
 }
 
 } // namespace lb

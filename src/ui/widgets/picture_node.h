@@ -8,6 +8,7 @@
 #include <QSGTextureMaterial>
 
 #include <memory>
+#include <vector>
 
 namespace lb {
 
@@ -30,6 +31,8 @@ public:
         /// The texture is drawn texel for pixel, at its texels' centres: sampled nearest, and its inside on
         /// a software renderer's quick path, as a copy of rows.
         bool texelForPixel = false;
+        /// The window's pixels a unit.
+        qreal pixelRatio = 1;
     };
 
     class Material : public QSGMaterial {
@@ -53,6 +56,9 @@ public:
     };
 
     PictureNode();
+    ~PictureNode() override;
+    PictureNode(const PictureNode&) = delete;
+    PictureNode& operator=(const PictureNode&) = delete;
 
     /// Takes the texture over.
     void setTexture(QSGTexture* texture) { surface.texture.reset(texture); }
@@ -69,6 +75,16 @@ private:
     // Under an opacity below 1, as while fading in, the renderer takes the fading one.
     QSGOpaqueTextureMaterial insideSurface;
     FadingMaterial translucentInside;
+
+    /// Rows or columns of the rim's straight sides under one coverage, drawn texel for pixel.
+    struct Side {
+        Side();
+        QSGGeometry shape{QSGGeometry::defaultAttributes_TexturedPoint2D(), 0};
+        FadingMaterial material;
+        QSGOpacityNode coverage;
+        QSGGeometryNode node;
+    };
+    std::vector<std::unique_ptr<Side>> sides;
 };
 
 } // namespace lb

@@ -1,11 +1,21 @@
 #include "ui/widgets/shadow_box.h"
 
+#include "ui/widgets/texture_shader.h"
+#include "ui/widgets/whole_pixels.h"
+
+#include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <QSGMaterial>
+#include <QSGTexture>
+#include <QSGTextureMaterial>
+#include <QVector2D>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace lb {
@@ -73,15 +83,62 @@ QSGMaterialShader* Material::createShader(QSGRendererInterface::RenderMode) cons
     return new Shader;
 }
 
+/// Rows and columns of one colour each, read from a texture: a program that only reads its texture, which a
+/// software renderer fills on its quick path.
+class SidesMaterial : public QSGOpaqueTextureMaterial {
+public:
+    SidesMaterial() { setFlag(Blending); }
+    [[nodiscard]] QSGMaterialType* type() const override {
+        static QSGMaterialType type;
+        return &type;
+    }
+    [[nodiscard]] QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override {
+        return new TextureShader(TextureShader::Blending::Premultiplied);
+    }
+};
+
+/// The shader's colour at a point of the shadow, premultiplied, before the item's opacity; in floating
+/// point as it works it out.
+QColor shaderColour(const ShadowBox::Look& look, QPointF at) {
+    const QVector2D boxSize(static_cast<float>(look.boxSize.width()),
+                            static_cast<float>(look.boxSize.height()));
+    const auto distanceToBox = [&](QVector2D point) {
+        const QVector2D corner(std::abs(point.x()) - boxSize.x() / 2 + look.radius,
+                               std::abs(point.y()) - boxSize.y() / 2 + look.radius);
+        const QVector2D outside(std::max(corner.x(), 0.0F), std::max(corner.y(), 0.0F));
+        return outside.length() + std::min(std::max(corner.x(), corner.y()), 0.0F) - look.radius;
+    };
+    const auto smoothstep = [](float from, float to, float x) {
+        const float t = std::clamp((x - from) / (to - from), 0.0F, 1.0F);
+        return t * t * (3 - 2 * t);
+    };
+    const QVector2D point = QVector2D(at - QPointF(look.size.width(), look.size.height()) / 2);
+    const float shade = 1 - smoothstep(-look.blur, look.blur, distanceToBox(point) - look.spread);
+    const float uncovered = std::clamp(distanceToBox(point + QVector2D(look.offset)) + 1, 0.0F, 1.0F);
+    const QColor color = look.color.toRgb();
+    const auto alpha = static_cast<float>(color.alphaF()) * shade * uncovered;
+    return QColor::fromRgbF(static_cast<float>(color.redF()) * alpha,
+                            static_cast<float>(color.greenF()) * alpha,
+                            static_cast<float>(color.blueF()) * alpha, alpha);
+}
+
 class Node : public QSGGeometryNode {
 public:
     Node() {
         setGeometry(&frame);
         setMaterial(&surface);
         frame.setDrawingMode(QSGGeometry::DrawTriangles);
+        flat.setGeometry(&sides);
+        flat.setMaterial(&sidesSurface);
+        flat.setFlag(OwnedByParent, false);
+        sides.setDrawingMode(QSGGeometry::DrawTriangles);
+        appendChildNode(&flat);
     }
 
-    void setLook(const ShadowBox::Look& look) {
+    /// `pixel`: where the item lies within a pixel of the window's, if its straight sides are to be drawn
+    /// in rows and columns of flat colour.
+    void setLook(const ShadowBox::Look& look, std::optional<QPointF> pixel, QQuickWindow* window) {
+        const qreal ratio = window->effectiveDevicePixelRatio();
         surface.look = look;
         const QRectF outer(QPointF(), look.size);
         QRectF box(QPointF(), look.boxSize);
@@ -113,6 +170,11 @@ public:
             std::erase_if(parts, [](const QRectF& part) { return part.isEmpty(); });
         }
 
+        std::vector<Side> straight;
+        if (pixel && parts.size() == 8)
+            straight = straightSides(look, parts, *pixel, ratio);
+        layOut(straight, window);
+
         frame.allocate(static_cast<int>(4 * parts.size()), static_cast<int>(6 * parts.size()));
         QSGGeometry::TexturedPoint2D* vertex = frame.vertexDataAsTexturedPoint2D();
         quint16* index = frame.indexDataAsUShort();
@@ -130,8 +192,136 @@ public:
     }
 
 private:
+    /// A straight side, whose colour changes only across it, a colour for each row (or column) of the
+    /// window's pixels that it covers, from the one that its edge `from` lies in.
+    struct Side {
+        QRectF rect;
+        bool across = false;
+        qreal from = 0;
+        /// Where the item's corner lies within a pixel, across the side.
+        qreal shift = 0;
+        std::vector<QRgb> colours;
+    };
+
+    /// Along a straight side the shader's colour changes only across it: there each row (or column) of the
+    /// window's pixels is one colour, read from a strip of texels texel for pixel, which a software
+    /// renderer fills on its quick path. The parts keep the rest, the corners, for the shader. `parts` are
+    /// the frame's as laid out above; `pixel` is where the item's corner lies within a pixel.
+    static std::vector<Side> straightSides(const ShadowBox::Look& look, std::vector<QRectF>& parts,
+                                           QPointF pixel, qreal ratio) {
+        enum { Top, Bottom, Left, Right };
+        // Where neither box's corner reaches, with a pixel to spare, nor the side's own depth into a box.
+        const QPointF middle(look.size.width() / 2, look.size.height() / 2);
+        const qreal depth = std::max(parts[Left].width(), parts[Top].height());
+        const qreal reach = std::max<qreal>(look.radius, depth) + look.blur + std::abs(look.spread) + 1;
+        const qreal shiftX = std::abs(look.offset.x());
+        const qreal shiftY = std::abs(look.offset.y());
+        const QRectF straight(QPointF(middle.x() - look.boxSize.width() / 2 + reach + shiftX,
+                                      middle.y() - look.boxSize.height() / 2 + reach + shiftY),
+                              QPointF(middle.x() + look.boxSize.width() / 2 - reach - shiftX,
+                                      middle.y() + look.boxSize.height() / 2 - reach - shiftY));
+        std::vector<Side> sides;
+        if (straight.width() <= 0 || straight.height() <= 0)
+            return sides;
+
+        const auto side = [&](const QRectF& rect, bool across) {
+            const qreal from = across ? rect.left() : rect.top();
+            const qreal to = across ? rect.right() : rect.bottom();
+            const qreal shift = across ? pixel.x() : pixel.y();
+            Side laid{rect, across, from, shift, {}};
+            for (auto at = static_cast<int>(std::floor(from * ratio + shift));
+                 at < std::ceil(to * ratio + shift); ++at) {
+                const qreal centre = (at + 0.5 - shift) / ratio;
+                const QColor colour =
+                    shaderColour(look, across ? QPointF(centre, middle.y()) : QPointF(middle.x(), centre));
+                laid.colours.push_back(qRgba(colour.red(), colour.green(), colour.blue(), colour.alpha()));
+            }
+            // Pixels whose centres lie outside the side are not drawn, whatever their texel.
+            sides.push_back(laid);
+        };
+        const auto span = [](qreal left, qreal top, qreal right, qreal bottom) {
+            return QRectF(QPointF(left, top), QPointF(right, bottom));
+        };
+        std::vector<QRectF> kept;
+        for (const int part : {Top, Bottom}) {
+            const QRectF rect = parts[part];
+            side(span(straight.left(), rect.top(), straight.right(), rect.bottom()), false);
+            kept.push_back(span(rect.left(), rect.top(), straight.left(), rect.bottom()));
+            kept.push_back(span(straight.right(), rect.top(), rect.right(), rect.bottom()));
+        }
+        for (const int part : {Left, Right}) {
+            const QRectF rect = parts[part];
+            side(span(rect.left(), straight.top(), rect.right(), straight.bottom()), true);
+            kept.push_back(span(rect.left(), rect.top(), rect.right(), straight.top()));
+            kept.push_back(span(rect.left(), straight.bottom(), rect.right(), rect.bottom()));
+        }
+        kept.insert(kept.end(), parts.begin() + 4, parts.end());
+        parts = kept;
+        return sides;
+    }
+
+    /// The sides' colours as one texture: the columns' strips side by side in its first row, each row's
+    /// strip down a column of its own after them.
+    void layOut(const std::vector<Side>& straight, QQuickWindow* window) {
+        int width = 0;
+        int height = 1;
+        for (const Side& side : straight) {
+            width += side.across ? static_cast<int>(side.colours.size()) : 1;
+            if (!side.across)
+                height = std::max(height, static_cast<int>(side.colours.size()));
+        }
+        QImage colours(std::max(width, 1), height, QImage::Format_ARGB32_Premultiplied);
+        colours.fill(Qt::transparent);
+        std::vector<int> starts;
+        int next = 0;
+        for (const Side& side : straight) {
+            starts.push_back(next);
+            for (std::size_t i = 0; i < side.colours.size(); ++i)
+                colours.setPixel(side.across ? next + static_cast<int>(i) : next,
+                                 side.across ? 0 : static_cast<int>(i), side.colours[i]);
+            next += side.across ? static_cast<int>(side.colours.size()) : 1;
+        }
+        if (!straight.empty() && (!sidesTexture || colours != sidesColours)) {
+            sidesColours = colours;
+            sidesTexture.reset(window->createTextureFromImage(colours));
+            sidesTexture->setFiltering(QSGTexture::Nearest);
+            sidesSurface.setTexture(sidesTexture.get());
+            flat.markDirty(DirtyMaterial);
+        }
+
+        const qreal ratio = window->effectiveDevicePixelRatio();
+        sides.allocate(static_cast<int>(6 * straight.size()));
+        QSGGeometry::TexturedPoint2D* point = sides.vertexDataAsTexturedPoint2D();
+        for (std::size_t i = 0; i < straight.size(); ++i) {
+            const Side& side = straight[i];
+            // Texel for pixel across the side, from the texel of the pixel that its edge lies in.
+            const qreal first = std::floor(side.from * ratio + side.shift) - side.shift;
+            const auto texel = [&](QPointF at) {
+                const qreal across = (side.across ? at.x() : at.y()) * ratio - first;
+                const auto u = static_cast<float>(side.across ? (starts[i] + across) / colours.width()
+                                                              : (starts[i] + 0.5) / colours.width());
+                const auto v =
+                    static_cast<float>(side.across ? 0.5 / colours.height() : across / colours.height());
+                return std::pair(u, v);
+            };
+            for (const QPointF at : {side.rect.topLeft(), side.rect.topRight(), side.rect.bottomLeft(),
+                                     side.rect.topRight(), side.rect.bottomRight(), side.rect.bottomLeft()}) {
+                const auto [u, v] = texel(at);
+                (point++)->set(static_cast<float>(at.x()), static_cast<float>(at.y()), u, v);
+            }
+        }
+        sides.markVertexDataDirty();
+        flat.markDirty(DirtyGeometry);
+    }
+
     QSGGeometry frame{QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0};
     Material surface;
+    // The straight sides, row by row.
+    QSGGeometry sides{QSGGeometry::defaultAttributes_TexturedPoint2D(), 0};
+    QImage sidesColours;
+    std::unique_ptr<QSGTexture> sidesTexture;
+    SidesMaterial sidesSurface;
+    QSGGeometryNode flat;
 };
 
 } // namespace
@@ -139,6 +329,37 @@ private:
 ShadowBox::ShadowBox(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &ShadowBox::lookChanged, this, &QQuickItem::update);
+    connect(this, &ShadowBox::lookChanged, this, [this] { watch(window()); });
+}
+
+void ShadowBox::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange)
+        watch(value.window);
+}
+
+void ShadowBox::watch(QQuickWindow* window) {
+    disconnect(afterAnimating);
+    if (window && pixelSides)
+        // Once a frame's animations have moved everything and before the frame is made.
+        afterAnimating = connect(window, &QQuickWindow::afterAnimating, this, &ShadowBox::settle);
+    settle();
+}
+
+void ShadowBox::settle() {
+    // The rows' program leaves the opacity out.
+    qreal opacity = 1;
+    for (const QQuickItem* item = this; item != nullptr; item = item->parentItem())
+        opacity *= item->opacity();
+    const std::optional<QPointF> now = pixelSides && opacity >= 1 ? placeInPixel(*this) : std::nullopt;
+    const auto near = [](const std::optional<QPointF>& one, const std::optional<QPointF>& other) {
+        return one.has_value() == other.has_value() &&
+               (!one || (std::abs(one->x() - other->x()) < 1e-4 && std::abs(one->y() - other->y()) < 1e-4));
+    };
+    if (near(now, placeShown))
+        return;
+    placeShown = now;
+    update();
 }
 
 void ShadowBox::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
@@ -153,15 +374,17 @@ QSGNode* ShadowBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return nullptr;
     }
     auto* node = old ? static_cast<Node*>(old) : new Node;
-    node->setLook({
-        .size = size(),
-        .boxSize = boxSize,
-        .offset = offset,
-        .color = color,
-        .radius = static_cast<float>(radius),
-        .blur = static_cast<float>(blur),
-        .spread = static_cast<float>(spread),
-    });
+    node->setLook(
+        {
+            .size = size(),
+            .boxSize = boxSize,
+            .offset = offset,
+            .color = color,
+            .radius = static_cast<float>(radius),
+            .blur = static_cast<float>(blur),
+            .spread = static_cast<float>(spread),
+        },
+        placeShown, window());
     return node;
 }
 

@@ -22,11 +22,14 @@ bool TextureShader::updateUniformData(RenderState& state, QSGMaterial*, QSGMater
 
 bool TextureShader::updateGraphicsPipelineState(RenderState& state, GraphicsPipelineState* pipeline,
                                                 QSGMaterial*, QSGMaterial*) {
-    pipeline->blendEnable = blending == Blending::ByOpacity;
+    pipeline->blendEnable = blending != Blending::Off;
     if (blending == Blending::ByOpacity) {
         pipeline->srcColor = GraphicsPipelineState::ConstantAlpha;
         pipeline->dstColor = GraphicsPipelineState::OneMinusConstantAlpha;
         pipeline->blendConstant = QColor::fromRgbF(0, 0, 0, state.opacity());
+    } else if (blending == Blending::Premultiplied) {
+        pipeline->srcColor = GraphicsPipelineState::One;
+        pipeline->dstColor = GraphicsPipelineState::OneMinusSrcAlpha;
     }
     return true;
 }

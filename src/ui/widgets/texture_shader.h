@@ -16,6 +16,9 @@ public:
         /// The opacity is the blending's constant, which for an opaque texture is what premultiplied
         /// blending of it at that opacity gives.
         ByOpacity,
+        /// Premultiplied, the texture's own alpha covering what lies under it; the opacity is left out, so
+        /// the node must lie under none.
+        Premultiplied,
     };
 
     explicit TextureShader(Blending blending);

@@ -8,9 +8,9 @@
 
 namespace lb {
 
-bool liesOnWholePixels(const QQuickItem& item) {
+std::optional<QPointF> placeInPixel(const QQuickItem& item) {
     if (item.window() == nullptr)
-        return false;
+        return std::nullopt;
     const qreal ratio = item.window()->effectiveDevicePixelRatio();
     const QPointF corner = item.mapToScene(QPointF(0, 0)) * ratio;
     // Over the whole item, so that a scale a hair off one shows.
@@ -19,9 +19,21 @@ bool liesOnWholePixels(const QQuickItem& item) {
     const QPointF across = item.mapToScene(QPointF(width, 0)) * ratio - corner;
     const QPointF down = item.mapToScene(QPointF(0, height)) * ratio - corner;
     const auto none = [](qreal pixels) { return std::abs(pixels) < 1e-4; };
-    const auto whole = [&](qreal pixels) { return none(pixels - std::round(pixels)); };
-    return whole(corner.x()) && whole(corner.y()) && none(across.x() - width * ratio) && none(across.y()) &&
-           none(down.x()) && none(down.y() - height * ratio);
+    if (!none(across.x() - width * ratio) || !none(across.y()) || !none(down.x()) ||
+        !none(down.y() - height * ratio))
+        return std::nullopt;
+    // A hair under a whole pixel is that pixel.
+    const auto within = [&](qreal pixels) {
+        const qreal part = pixels - std::floor(pixels);
+        return none(part - 1) ? 0.0 : part;
+    };
+    return QPointF(within(corner.x()), within(corner.y()));
+}
+
+bool liesOnWholePixels(const QQuickItem& item) {
+    const std::optional<QPointF> place = placeInPixel(item);
+    const auto none = [](qreal pixels) { return std::abs(pixels) < 1e-4; };
+    return place && none(place->x()) && none(place->y());
 }
 
 } // namespace lb

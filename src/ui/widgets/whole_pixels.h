@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QPointF>
+
+#include <optional>
+
 class QQuickItem;
 
 namespace lb {
@@ -15,5 +19,9 @@ constexpr double kOverOne = 1 + 1.0 / (1 << 18);
 /// Whether the item's corner lies on a pixel of its window's, neither scaled nor turned: its units are the
 /// window's pixels, less the device's ratio. False outside a window.
 [[nodiscard]] bool liesOnWholePixels(const QQuickItem& item);
+
+/// Where the item's corner lies within a pixel of its window's, from 0 to 1 each way, while it is neither
+/// scaled nor turned; nothing otherwise, and outside a window.
+[[nodiscard]] std::optional<QPointF> placeInPixel(const QQuickItem& item);
 
 } // namespace lb

@@ -81,6 +81,8 @@ Item {
             blur: 2 * Theme.u
             color: Theme.alpha("black", 0.25)
             offsetX: card.large ? 0 : 2 * Theme.u
+            // The grid's cards rest on whole pixels; the carousel's move and scale by fractions.
+            pixelSides: !card.large
             radius: card.radius
         }
         Rectangle {
