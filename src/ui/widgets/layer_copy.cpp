@@ -152,12 +152,7 @@ void LayerCopy::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
 }
 
 void LayerCopy::watch(QQuickWindow* window) {
-    disconnect(afterAnimating);
-    if (window)
-        // Once a frame's animations have moved everything and before the frame is made, so that the item
-        // and this one hand over within the frame in which it comes to rest or starts to move.
-        afterAnimating = connect(window, &QQuickWindow::afterAnimating, this, &LayerCopy::settle);
-    settle();
+    settleAfterEachFrame(afterAnimating, window, true, this, &LayerCopy::settle);
 }
 
 bool LayerCopy::rests() const {

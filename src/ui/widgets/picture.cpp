@@ -149,11 +149,7 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& value) {
 }
 
 void Picture::watch(QQuickWindow* window) {
-    disconnect(afterAnimating);
-    if (window && pixelCopy)
-        // Once a frame's animations have moved everything and before the frame is made.
-        afterAnimating = connect(window, &QQuickWindow::afterAnimating, this, &Picture::settle);
-    settle();
+    settleAfterEachFrame(afterAnimating, window, pixelCopy, this, &Picture::settle);
 }
 
 void Picture::settle() {

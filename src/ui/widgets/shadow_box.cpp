@@ -339,11 +339,7 @@ void ShadowBox::itemChange(ItemChange change, const ItemChangeData& value) {
 }
 
 void ShadowBox::watch(QQuickWindow* window) {
-    disconnect(afterAnimating);
-    if (window && pixelSides)
-        // Once a frame's animations have moved everything and before the frame is made.
-        afterAnimating = connect(window, &QQuickWindow::afterAnimating, this, &ShadowBox::settle);
-    settle();
+    settleAfterEachFrame(afterAnimating, window, pixelSides, this, &ShadowBox::settle);
 }
 
 void ShadowBox::settle() {

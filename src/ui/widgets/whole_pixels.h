@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QPointF>
+#include <QQuickWindow>
 
 #include <optional>
 
@@ -23,5 +25,17 @@ constexpr double kOverOne = 1 + 1.0 / (1 << 18);
 /// Where the item's corner lies within a pixel of its window's, from 0 to 1 each way, while it is neither
 /// scaled nor turned; nothing otherwise, and outside a window.
 [[nodiscard]] std::optional<QPointF> placeInPixel(const QQuickItem& item);
+
+/// Has `settle` called once each frame's animations have moved everything and before the frame is made,
+/// in `window` and while `wanted`, so that an item that draws otherwise at rest hands over within the frame
+/// in which it comes to rest or starts to move; and calls it once now. `connection` holds the watch.
+template <typename Item>
+void settleAfterEachFrame(QMetaObject::Connection& connection, QQuickWindow* window, bool wanted, Item* item,
+                          void (Item::*settle)()) {
+    QObject::disconnect(connection);
+    if (window && wanted)
+        connection = QObject::connect(window, &QQuickWindow::afterAnimating, item, settle);
+    (item->*settle)();
+}
 
 } // namespace lb
