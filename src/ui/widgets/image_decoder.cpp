@@ -125,13 +125,14 @@ public:
         info.err = jpeg_std_error(&errors.manager);
         errors.manager.error_exit = jumpBack;
         errors.manager.output_message = dropMessage;
-        created = guarded([&] {
-            jpeg_create_decompress(&info);
-            jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                         static_cast<unsigned long>(bytes.size()));
-            jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF);
-        });
-        header = created && guarded([&] { jpeg_read_header(&info, TRUE); });
+        created = guarded([&] { jpeg_create_decompress(&info); });
+        // Once made, it is destroyed whatever a later step meets.
+        header = created && guarded([&] {
+                     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                  static_cast<unsigned long>(bytes.size()));
+                     jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF);
+                     jpeg_read_header(&info, TRUE);
+                 });
     }
     ~JpegReading() {
         if (created)
