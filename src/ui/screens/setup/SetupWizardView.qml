@@ -15,8 +15,8 @@ Item {
     // main button, whose spinner turns while a folder is picked, is all that is drawn again at each frame.
     RestingLayer {
         anchors.fill: parent
-        // The scan's own spinner turns inside it.
-        copies: view.page.step !== SetupWizard.Scan
+        // The scan's spinner, and the data folder's button while its folder is picked, turn inside it.
+        copies: view.page.step !== SetupWizard.Scan && !view.page.selectingUserData
 
         // The window's own colour, so that the layer is opaque.
         Rectangle {
