@@ -10,6 +10,8 @@ Item {
     id: layer
 
     default property alias content: drawn.data
+    // Whether it is copied at all: when not, its children are only drawn.
+    property bool copies: true
     readonly property alias resting: copy.resting
 
     Item {
@@ -32,5 +34,6 @@ Item {
 
         anchors.fill: parent
         source: texture
+        visible: layer.copies
     }
 }
