@@ -4,17 +4,20 @@
 
 namespace lb::test {
 
-QByteArray withExifOrientation(QByteArray jpeg, quint16 orientation, bool littleEndian) {
+QByteArray withExifOrientation(QByteArray jpeg, quint16 orientation, bool littleEndian,
+                               bool inSecondDirectory) {
     QByteArray tiff;
     QDataStream numbers(&tiff, QIODevice::WriteOnly);
     numbers.setByteOrder(littleEndian ? QDataStream::LittleEndian : QDataStream::BigEndian);
     numbers.writeRawData(littleEndian ? "II" : "MM", 2);
-    numbers << quint16(42) << quint32(8) << quint16(3);
+    numbers << quint16(42) << quint32(8) << quint16(inSecondDirectory ? 2 : 3);
     // Each entry a tag, a type, a count and a value: the maker's name, the resolution's unit, the
     // orientation.
     numbers << quint16(0x010F) << quint16(2) << quint32(4);
     numbers.writeRawData("Cam", 4);
     numbers << quint16(0x0128) << quint16(3) << quint32(1) << quint16(2) << quint16(0);
+    if (inSecondDirectory)
+        numbers << quint32(8 + 2 + 2 * 12 + 4) << quint16(1);
     numbers << quint16(0x0112) << quint16(3) << quint32(1) << orientation << quint16(0);
     numbers << quint32(0);
 

@@ -405,16 +405,22 @@ TEST(ImageDecoder, GivesTheDecodersOwnPixelsWhateverItDecodedBefore) {
     const QByteArray sideways = detailedJpeg({850, 600});
     const QByteArray profiled = detailedJpeg({333, 250}, {.colorSpace = QColorSpace::DisplayP3});
     // Stored on its side, or mirrored, and saying so: each way, in passes, grey, with the file's numbers in
-    // either byte order.
+    // either byte order, and in the file's second directory.
     const QByteArray sidewaysInPasses = detailedJpeg({850, 600}, {.progressive = true});
     const QByteArray sidewaysGrey = detailedJpeg({850, 600}, {.format = QImage::Format_Grayscale8});
-    const QByteArray turned[] = {
-        withExifOrientation(sideways, 2),         withExifOrientation(sideways, 3),
-        withExifOrientation(sideways, 4, false),  withExifOrientation(sideways, 5),
-        withExifOrientation(sideways, 6),         withExifOrientation(sideways, 7, false),
-        withExifOrientation(sideways, 8, false),  withExifOrientation(sidewaysInPasses, 3),
-        withExifOrientation(sidewaysInPasses, 6), withExifOrientation(sidewaysInPasses, 8, false),
-        withExifOrientation(sidewaysGrey, 6),     withExifOrientation(sidewaysGrey, 3)};
+    const QByteArray turned[] = {withExifOrientation(sideways, 2),
+                                 withExifOrientation(sideways, 3),
+                                 withExifOrientation(sideways, 4, false),
+                                 withExifOrientation(sideways, 5),
+                                 withExifOrientation(sideways, 6),
+                                 withExifOrientation(sideways, 7, false),
+                                 withExifOrientation(sideways, 8, false),
+                                 withExifOrientation(sidewaysInPasses, 3),
+                                 withExifOrientation(sidewaysInPasses, 6),
+                                 withExifOrientation(sidewaysInPasses, 8, false),
+                                 withExifOrientation(sidewaysGrey, 6),
+                                 withExifOrientation(sidewaysGrey, 3),
+                                 withExifOrientation(sideways, 6, false, true)};
     struct Case {
         const QByteArray& bytes;
         QSize box;
@@ -424,16 +430,16 @@ TEST(ImageDecoder, GivesTheDecodersOwnPixelsWhateverItDecodedBefore) {
     // a grey picture, which it decodes in another format, one written in passes, one on its side, and one
     // with a colour profile. Then the turned ones at the grid's size; one also at a size it decodes at
     // without scaling, at its own size, and covering.
-    const Case cases[] = {{cover, {316, 448}},         {cover, {316, 448}},     {cover, {150, 425}},
-                          {cover, {90, 90}},           {cover, {90, 90}, true}, {grey, {120, 120}},
-                          {cover, {1200, 1700}},       {cover, {320, 453}},     {grey, {300, 200}},
-                          {progressive, {316, 448}},   {sideways, {316, 448}},  {profiled, {200, 200}},
-                          {profiled, {333, 250}},      {cover, {316, 448}},     {turned[0], {316, 448}},
-                          {turned[1], {448, 316}},     {turned[2], {316, 448}}, {turned[3], {316, 448}},
-                          {turned[4], {316, 448}},     {turned[4], {150, 425}}, {turned[4], {600, 850}},
-                          {turned[4], {90, 90}, true}, {turned[5], {316, 448}}, {turned[6], {316, 448}},
-                          {turned[7], {316, 448}},     {turned[8], {316, 448}}, {turned[9], {316, 448}},
-                          {turned[10], {316, 448}},    {turned[11], {316, 448}}};
+    const Case cases[] = {{cover, {316, 448}},         {cover, {316, 448}},      {cover, {150, 425}},
+                          {cover, {90, 90}},           {cover, {90, 90}, true},  {grey, {120, 120}},
+                          {cover, {1200, 1700}},       {cover, {320, 453}},      {grey, {300, 200}},
+                          {progressive, {316, 448}},   {sideways, {316, 448}},   {profiled, {200, 200}},
+                          {profiled, {333, 250}},      {cover, {316, 448}},      {turned[0], {316, 448}},
+                          {turned[1], {448, 316}},     {turned[2], {316, 448}},  {turned[3], {316, 448}},
+                          {turned[4], {316, 448}},     {turned[4], {150, 425}},  {turned[4], {600, 850}},
+                          {turned[4], {90, 90}, true}, {turned[5], {316, 448}},  {turned[6], {316, 448}},
+                          {turned[7], {316, 448}},     {turned[8], {316, 448}},  {turned[9], {316, 448}},
+                          {turned[10], {316, 448}},    {turned[11], {316, 448}}, {turned[12], {316, 448}}};
     std::vector<QImage> decoded, expected;
     for (const Case& test : cases) {
         const ImageTarget target{.box = test.box, .cover = test.cover};
@@ -458,7 +464,7 @@ TEST(ImageDecoder, GivesTheDecodersOwnPixelsWhateverItDecodedBefore) {
     }
     EXPECT_TRUE(expected[12].colorSpace().isValid());
     // Upright, whichever way it was stored.
-    for (const size_t upright : {18, 25, 27})
+    for (const size_t upright : {18, 25, 27, 29})
         EXPECT_EQ(decoded[upright].size(), QSize(316, 448)) << upright;
 }
 

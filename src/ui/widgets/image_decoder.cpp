@@ -95,13 +95,14 @@ QImage turned(QImage image, Turn turn) {
 
 constexpr QByteArrayView kExifHeader("Exif\0\0", 6);
 
-/// The turn that an Exif block's orientation names, read as Qt's reader reads it: from the first
-/// directory of the block's numbers, the values that the standard does not name meaning none.
+/// The turn that an Exif block's orientation names, read as Qt's reader reads it: from the first of its
+/// directories that has one, each after the one before, the values that the standard does not name
+/// meaning none.
 Turn exifTurn(QByteArrayView tiff) {
     const bool little = tiff.startsWith("II");
     if (!little && !tiff.startsWith("MM"))
         return QImageIOHandler::TransformationNone;
-    const auto number = [&](qsizetype at, int bytes) -> std::optional<quint32> {
+    const auto number = [&](qint64 at, int bytes) -> std::optional<quint32> {
         if (at < 0 || at + bytes > tiff.size())
             return std::nullopt;
         quint32 value = 0;
@@ -111,30 +112,41 @@ Turn exifTurn(QByteArrayView tiff) {
         }
         return value;
     };
-    const std::optional<quint32> directory = number(4, 4);
-    const std::optional<quint32> entries = directory ? number(*directory, 2) : std::nullopt;
-    if (number(2, 2) != 42 || !entries)
+    if (number(2, 2) != 42)
         return QImageIOHandler::TransformationNone;
     constexpr quint32 kOrientation = 0x0112;
     constexpr quint32 kShort = 3;
-    for (quint32 entry = 0; entry < *entries; ++entry) {
-        const qsizetype at = qsizetype(*directory) + 2 + 12 * qsizetype(entry);
-        if (number(at, 2) != kOrientation)
-            continue;
-        if (number(at + 2, 2) != kShort || number(at + 4, 4) != 1)
+    constexpr int kMostDirectories = 10;
+    qint64 read = 8;
+    std::optional<quint32> directory = number(4, 4);
+    for (int count = 0; count < kMostDirectories && directory && *directory >= read; ++count) {
+        const std::optional<quint32> entries = number(*directory, 2);
+        if (!entries)
             break;
-        static constexpr QImageIOHandler::Transformation kTurns[] = {
-            QImageIOHandler::TransformationNone,
-            QImageIOHandler::TransformationMirror,
-            QImageIOHandler::TransformationRotate180,
-            QImageIOHandler::TransformationFlip,
-            QImageIOHandler::TransformationFlipAndRotate90,
-            QImageIOHandler::TransformationRotate90,
-            QImageIOHandler::TransformationMirrorAndRotate90,
-            QImageIOHandler::TransformationRotate270};
-        const quint32 orientation = number(at + 8, 2).value_or(0);
-        return orientation >= 1 && orientation <= 8 ? kTurns[orientation - 1]
-                                                    : QImageIOHandler::TransformationNone;
+        for (quint32 entry = 0; entry < *entries; ++entry) {
+            const qint64 at = qint64(*directory) + 2 + 12 * qint64(entry);
+            if (number(at, 2) != kOrientation)
+                continue;
+            if (number(at + 2, 2) != kShort || number(at + 4, 4) != 1)
+                return QImageIOHandler::TransformationNone;
+            static constexpr QImageIOHandler::Transformation kTurns[] = {
+                QImageIOHandler::TransformationNone,
+                QImageIOHandler::TransformationMirror,
+                QImageIOHandler::TransformationRotate180,
+                QImageIOHandler::TransformationFlip,
+                QImageIOHandler::TransformationFlipAndRotate90,
+                QImageIOHandler::TransformationRotate90,
+                QImageIOHandler::TransformationMirrorAndRotate90,
+                QImageIOHandler::TransformationRotate270};
+            const quint32 orientation = number(at + 8, 2).value_or(0);
+            return orientation >= 1 && orientation <= 8 ? kTurns[orientation - 1]
+                                                        : QImageIOHandler::TransformationNone;
+        }
+        // Then the next directory, which a zero ends.
+        read = qint64(*directory) + 2 + 12 * qint64(*entries) + 4;
+        directory = number(read - 4, 4);
+        if (directory == 0u)
+            break;
     }
     return QImageIOHandler::TransformationNone;
 }
