@@ -5,12 +5,14 @@
 #include "input/gamepad_navigation_manager.h"
 #include "library/sqlite_config_provider.h"
 #include "online/scraper/scraping_provider.h"
+#include "support/exif_files.h"
 #include "support/scraper_server.h"
 #include "ui/screens/game_views/games_carousel.h"
 #include "ui/screens/game_views/games_grid.h"
 #include "ui/screens/main/app_screen.h"
 #include "ui/themes/system_background_provider.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -48,6 +50,15 @@ protected:
         QImage picture(size, QImage::Format_Mono);
         picture.fill(1);
         ASSERT_TRUE(picture.save(boxArtPath(name)));
+    }
+
+    /// A JPEG file whose picture lies on its side, and that says so, as a camera held sideways writes it.
+    void writeTurnedBoxArt(const QString& name, QSize upright) const {
+        QImage picture(upright.transposed(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QBuffer jpeg;
+        ASSERT_TRUE(jpeg.open(QIODevice::WriteOnly) && picture.save(&jpeg, "jpeg"));
+        writeFileAtomically(boxArtPath(name).replace(".png", ".jpg"), withExifOrientation(jpeg.data(), 6));
     }
 
     static QString storedRatio(const QString& name) {
@@ -316,10 +327,11 @@ TEST_F(GameViews, TheFirstRowComesBackToItsPlaceByEveryRoadToTheTop) {
 }
 
 TEST_F(GameViews, BoxArtShapesItsCardAndIsMeasuredAgainWhenItChanges) {
-    writeNumberedGames(5);
+    writeNumberedGames(6);
     writeBoxArt("Game 00", {600, 850});
     writeBoxArt("Game 01", {200, 100});
     writeBoxArt("Game 02", {12'000, 800});
+    writeTurnedBoxArt("Game 05", {100, 200});
     scanLibrary();
     for (const auto& [file, ratio] :
          {std::pair{"Game 01.nes", "1/1"}, {"Game 03.nes", "3/4"}, {"Game 04.nes", "0/5"}})
@@ -329,7 +341,8 @@ TEST_F(GameViews, BoxArtShapesItsCardAndIsMeasuredAgainWhenItChanges) {
     const CardGrid& grid = open<GamesGrid>("box").geometry();
     journey.waitFor([] { return storedRatio("Game 00") == "600/850"; });
     EXPECT_EQ(storedRatio("Game 01"), "200/100");
-    for (int card = 0; const double shape : {850.0 / 600, 0.5, 1.0, 4.0 / 3, 1.0}) {
+    EXPECT_EQ(storedRatio("Game 05"), "100/200");
+    for (int card = 0; const double shape : {850.0 / 600, 0.5, 1.0, 4.0 / 3, 1.0, 2.0}) {
         const QRectF place = grid.rectOf(card++);
         EXPECT_NEAR(place.height() / place.width(), shape, 0.001);
         EXPECT_NEAR(place.center().y(), grid.rectOf(0).center().y(), 0.001);

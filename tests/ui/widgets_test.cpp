@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "data/user_config.h"
+#include "support/exif_files.h"
 #include "support/journey/journey.h"
 #include "support/loopback_server.h"
 #include "support/waiting.h"
@@ -380,8 +381,6 @@ TEST(ImageCache, DecodesAtTheSizeShownWithinItsLimitsAndSkipsWhatWasWithdrawn) {
 struct JpegWriting {
     QImage::Format format = QImage::Format_RGB32;
     bool progressive = false;
-    /// Written down in the file; Qt's reader leaves it unapplied.
-    QImageIOHandler::Transformations turned = QImageIOHandler::TransformationNone;
     QColorSpace colorSpace;
 };
 
@@ -395,7 +394,6 @@ QByteArray detailedJpeg(QSize size, const JpegWriting& writing = {}) {
     QBuffer buffer;
     QImageWriter writer(&buffer, "jpeg");
     writer.setProgressiveScanWrite(writing.progressive);
-    writer.setTransformation(writing.turned);
     EXPECT_TRUE(writer.write(image));
     return buffer.data();
 }
@@ -404,21 +402,44 @@ TEST(ImageDecoder, GivesTheDecodersOwnPixelsWhateverItDecodedBefore) {
     const QByteArray cover = detailedJpeg({600, 850});
     const QByteArray grey = detailedJpeg({300, 200}, {.format = QImage::Format_Grayscale8});
     const QByteArray progressive = detailedJpeg({600, 850}, {.progressive = true});
-    const QByteArray turned = detailedJpeg({600, 850}, {.turned = QImageIOHandler::TransformationRotate90});
+    const QByteArray sideways = detailedJpeg({850, 600});
     const QByteArray profiled = detailedJpeg({333, 250}, {.colorSpace = QColorSpace::DisplayP3});
+    // Stored on its side, or mirrored, and saying so: each way, in passes, grey, with the file's numbers in
+    // either byte order, and in the file's second directory.
+    const QByteArray sidewaysInPasses = detailedJpeg({850, 600}, {.progressive = true});
+    const QByteArray sidewaysGrey = detailedJpeg({850, 600}, {.format = QImage::Format_Grayscale8});
+    const QByteArray turned[] = {withExifOrientation(sideways, 2),
+                                 withExifOrientation(sideways, 3),
+                                 withExifOrientation(sideways, 4, false),
+                                 withExifOrientation(sideways, 5),
+                                 withExifOrientation(sideways, 6),
+                                 withExifOrientation(sideways, 7, false),
+                                 withExifOrientation(sideways, 8, false),
+                                 withExifOrientation(sidewaysInPasses, 3),
+                                 withExifOrientation(sidewaysInPasses, 6),
+                                 withExifOrientation(sidewaysInPasses, 8, false),
+                                 withExifOrientation(sidewaysGrey, 6),
+                                 withExifOrientation(sidewaysGrey, 3),
+                                 withExifOrientation(sideways, 6, false, true)};
     struct Case {
         const QByteArray& bytes;
         QSize box;
         bool cover = false;
     };
     // At the grid's size twice, at a size it decodes at without scaling, fitted and covering, enlarged,
-    // a grey picture, which it decodes in another format, one written in passes, one that says it is
-    // turned, and one with a colour profile.
-    const Case cases[] = {{cover, {316, 448}},       {cover, {316, 448}},     {cover, {150, 425}},
-                          {cover, {90, 90}},         {cover, {90, 90}, true}, {grey, {120, 120}},
-                          {cover, {1200, 1700}},     {cover, {320, 453}},     {grey, {300, 200}},
-                          {progressive, {316, 448}}, {turned, {316, 448}},    {profiled, {200, 200}},
-                          {profiled, {333, 250}},    {cover, {316, 448}}};
+    // a grey picture, which it decodes in another format, one written in passes, one on its side, and one
+    // with a colour profile. Then the turned ones at the grid's size; one also at a size it decodes at
+    // without scaling, at its own size, and covering.
+    const Case cases[] = {{cover, {316, 448}},         {cover, {316, 448}},      {cover, {150, 425}},
+                          {cover, {90, 90}},           {cover, {90, 90}, true},  {grey, {120, 120}},
+                          {cover, {1200, 1700}},       {cover, {320, 453}},      {grey, {300, 200}},
+                          {progressive, {316, 448}},   {sideways, {316, 448}},   {profiled, {200, 200}},
+                          {profiled, {333, 250}},      {cover, {316, 448}},      {turned[0], {316, 448}},
+                          {turned[1], {448, 316}},     {turned[2], {316, 448}},  {turned[3], {316, 448}},
+                          {turned[4], {316, 448}},     {turned[4], {150, 425}},  {turned[4], {600, 850}},
+                          {turned[4], {90, 90}, true}, {turned[5], {316, 448}},  {turned[6], {316, 448}},
+                          {turned[7], {316, 448}},     {turned[8], {316, 448}},  {turned[9], {316, 448}},
+                          {turned[10], {316, 448}},    {turned[11], {316, 448}}, {turned[12], {316, 448}}};
     std::vector<QImage> decoded, expected;
     for (const Case& test : cases) {
         const ImageTarget target{.box = test.box, .cover = test.cover};
@@ -427,8 +448,11 @@ TEST(ImageDecoder, GivesTheDecodersOwnPixelsWhateverItDecodedBefore) {
         QBuffer buffer;
         buffer.setData(test.bytes);
         QImageReader reader(&buffer);
-        const QSize size = target.sizeFor(reader.size());
-        reader.setScaledSize(size);
+        reader.setAutoTransform(true);
+        // Qt's reader scales the picture as stored, before it turns it upright.
+        const bool across = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        const QSize size = target.sizeFor(across ? reader.size().transposed() : reader.size());
+        reader.setScaledSize(across ? size.transposed() : size);
         expected.push_back(reader.read().convertToFormat(QImage::Format_RGB32));
         ASSERT_EQ(expected.back().size(), size);
     }
@@ -439,6 +463,9 @@ TEST(ImageDecoder, GivesTheDecodersOwnPixelsWhateverItDecodedBefore) {
         EXPECT_EQ(decoded[index].colorSpace(), expected[index].colorSpace()) << index;
     }
     EXPECT_TRUE(expected[12].colorSpace().isValid());
+    // Upright, whichever way it was stored.
+    for (const size_t upright : {18, 25, 27, 29})
+        EXPECT_EQ(decoded[upright].size(), QSize(316, 448)) << upright;
 }
 
 TEST(Toast, AnUpdateKeepsTheTimeAndAnotherToastStartsAfresh) {

@@ -24,6 +24,8 @@ struct Content {
 Content inspectPicture(const QString& path) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
+    // Its size as shown, upright.
+    reader.setAutoTransform(true);
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg")
         return {};

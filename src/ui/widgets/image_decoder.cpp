@@ -7,7 +7,9 @@
 #include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageIOHandler>
 #include <QImageReader>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +69,86 @@ unsigned jpegEighths(QSize original, QSize wanted) {
 QSize jpegDecodedSize(QSize original, QSize wanted) {
     const auto eighths = static_cast<int>(jpegEighths(original, wanted));
     return {(original.width() * eighths + 7) / 8, (original.height() * eighths + 7) / 8};
+}
+
+using Turn = QImageIOHandler::Transformations;
+
+/// Whether the picture lies across: its rows are the upright picture's columns.
+bool liesAcross(Turn turn) {
+    return turn.testFlag(QImageIOHandler::TransformationRotate90);
+}
+
+QSize upright(QSize stored, Turn turn) {
+    return liesAcross(turn) ? stored.transposed() : stored;
+}
+
+/// The picture as it is shown: mirrored, then turned a quarter clockwise, as its file asks.
+QImage turned(QImage image, Turn turn) {
+    const bool mirror = turn.testFlag(QImageIOHandler::TransformationMirror);
+    const bool flip = turn.testFlag(QImageIOHandler::TransformationFlip);
+    if (mirror || flip)
+        image = std::move(image).mirrored(mirror, flip);
+    if (liesAcross(turn))
+        image = image.transformed(QTransform().rotate(90));
+    return image;
+}
+
+constexpr QByteArrayView kExifHeader("Exif\0\0", 6);
+
+/// The turn that an Exif block's orientation names, read as Qt's reader reads it: from the first of its
+/// directories that has one, each after the one before, the values that the standard does not name
+/// meaning none.
+Turn exifTurn(QByteArrayView tiff) {
+    const bool little = tiff.startsWith("II");
+    if (!little && !tiff.startsWith("MM"))
+        return QImageIOHandler::TransformationNone;
+    const auto number = [&](qint64 at, int bytes) -> std::optional<quint32> {
+        if (at < 0 || at + bytes > tiff.size())
+            return std::nullopt;
+        quint32 value = 0;
+        for (int byte = 0; byte < bytes; ++byte) {
+            const auto digit = static_cast<quint8>(tiff[at + (little ? bytes - 1 - byte : byte)]);
+            value = value << 8 | digit;
+        }
+        return value;
+    };
+    if (number(2, 2) != 42)
+        return QImageIOHandler::TransformationNone;
+    constexpr quint32 kOrientation = 0x0112;
+    constexpr quint32 kShort = 3;
+    constexpr int kMostDirectories = 10;
+    qint64 read = 8;
+    std::optional<quint32> directory = number(4, 4);
+    for (int count = 0; count < kMostDirectories && directory && *directory >= read; ++count) {
+        const std::optional<quint32> entries = number(*directory, 2);
+        if (!entries)
+            break;
+        for (quint32 entry = 0; entry < *entries; ++entry) {
+            const qint64 at = qint64(*directory) + 2 + 12 * qint64(entry);
+            if (number(at, 2) != kOrientation)
+                continue;
+            if (number(at + 2, 2) != kShort || number(at + 4, 4) != 1)
+                return QImageIOHandler::TransformationNone;
+            static constexpr QImageIOHandler::Transformation kTurns[] = {
+                QImageIOHandler::TransformationNone,
+                QImageIOHandler::TransformationMirror,
+                QImageIOHandler::TransformationRotate180,
+                QImageIOHandler::TransformationFlip,
+                QImageIOHandler::TransformationFlipAndRotate90,
+                QImageIOHandler::TransformationRotate90,
+                QImageIOHandler::TransformationMirrorAndRotate90,
+                QImageIOHandler::TransformationRotate270};
+            const quint32 orientation = number(at + 8, 2).value_or(0);
+            return orientation >= 1 && orientation <= 8 ? kTurns[orientation - 1]
+                                                        : QImageIOHandler::TransformationNone;
+        }
+        // Then the next directory, which a zero ends.
+        read = qint64(*directory) + 2 + 12 * qint64(*entries) + 4;
+        directory = number(read - 4, 4);
+        if (directory == 0u)
+            break;
+    }
+    return QImageIOHandler::TransformationNone;
 }
 
 /// The largest picture whose first decoded copy a worker keeps room for.
@@ -130,6 +212,7 @@ public:
         header = created && guarded([&] {
                      jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                                   static_cast<unsigned long>(bytes.size()));
+                     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
                      jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF);
                      jpeg_read_header(&info, TRUE);
                  });
@@ -147,6 +230,16 @@ public:
     }
     [[nodiscard]] QSize original() const {
         return {static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
+    }
+
+    /// As its Exif block says, where it has one.
+    [[nodiscard]] Turn turn() const {
+        for (jpeg_saved_marker_ptr marker = info.marker_list; marker != nullptr; marker = marker->next) {
+            const QByteArrayView block(marker->data, marker->data_length);
+            if (marker->marker == JPEG_APP0 + 1 && block.startsWith(kExifHeader))
+                return exifTurn(block.sliced(kExifHeader.size()));
+        }
+        return QImageIOHandler::TransformationNone;
     }
 
     /// The size that it decodes at for `wanted`.
@@ -207,10 +300,12 @@ std::optional<Read> readJpeg(const QByteArray& bytes, const ImageTarget& target,
     JpegReading jpeg(bytes);
     if (!jpeg.suits())
         return std::nullopt;
-    Read read{{}, jpeg.original()};
+    const Turn turn = jpeg.turn();
+    Read read{{}, upright(jpeg.original(), turn)};
     if (read.original.isEmpty() || qint64(read.original.width()) * read.original.height() > kMostPixels)
         return read;
-    const QSize size = target.sizeFor(read.original);
+    // Decoded as stored, then turned upright.
+    const QSize size = upright(target.sizeFor(read.original), turn);
     const QSize decoded = jpeg.decodedSize(size);
     if (decoded.isEmpty())
         return read;
@@ -228,6 +323,8 @@ std::optional<Read> readJpeg(const QByteArray& bytes, const ImageTarget& target,
         return read;
     if (image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (turn != QImageIOHandler::TransformationNone)
+        image = turned(std::move(image), turn);
     image.setColorSpace(colorSpace);
     read.image = image;
     return read;
@@ -238,13 +335,15 @@ Read readAny(const QByteArray& bytes, const ImageTarget& target, DecodingRoom& r
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
-    Read read{{}, reader.size()};
-    const QSize original = read.original;
+    reader.setAutoTransform(true);
+    const QSize original = reader.size();
+    const Turn turn = reader.transformation();
+    Read read{{}, upright(original, turn)};
     if (original.isEmpty() || qint64(original.width()) * original.height() > kMostPixels)
         return read;
 
-    // Only the JPEG decoder saves work by scaling as it goes.
-    const QSize size = target.sizeFor(original);
+    // Only the JPEG decoder saves work by scaling as it goes, before the reader turns the picture upright.
+    const QSize size = upright(target.sizeFor(read.original), turn);
     QImage image;
     if (reader.format() == "jpeg") {
         reader.setScaledSize(size);

@@ -6,9 +6,12 @@
 #include "online/scraper/screen_scraper_service.h"
 #include "platform/build_settings.h"
 #include "scraper_fixture.h"
+#include "support/exif_files.h"
 #include "support/peak_memory.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QImage>
 
 namespace lb::test {
 namespace {
@@ -104,6 +107,18 @@ TEST_F(ScreenScraper, FollowsTheOptions) {
     EXPECT_EQ(scrape(), "scrape_successful");
     EXPECT_EQ(textOf(storedMetadata()["real_name"]), "Kaze no Tabi");
     EXPECT_EQ(textOf(storedMetadata()["genre"]), "Plateforme");
+}
+
+TEST_F(ScreenScraper, BoxArtStoredOnItsSideIsMeasuredUpright) {
+    configure(R"(scrape_media_types = '["box2D"]')");
+    QImage lying(80, 60, QImage::Format_RGB32);
+    lying.fill(Qt::darkCyan);
+    QBuffer jpeg;
+    ASSERT_TRUE(jpeg.open(QIODevice::WriteOnly) && lying.save(&jpeg, "jpeg"));
+    server.on("GET /media/box-2D*", Reply{.body = withExifOrientation(jpeg.data(), 6)});
+    EXPECT_EQ(scrape(), "scrape_successful");
+    EXPECT_THAT(mediaFiles(), ElementsAre("nes/box2d/Zephyr.jpg"));
+    EXPECT_EQ(TestLibrary::count("user_roms WHERE box2d_aspect_ratio = '60/80'"), 1);
 }
 
 TEST_F(ScreenScraper, EveryFailureEndsInItsKeyAndChangesNothing) {

@@ -27,7 +27,11 @@ constexpr double kTallestShape = 3;
 QString ratioOfFile(const QString& path) {
     if (!QFileInfo(path).isFile())
         return {};
-    const QSize size = QImageReader(path).size();
+    QImageReader reader(path);
+    QSize size = reader.size();
+    // The card holds the picture upright, as it is shown.
+    if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
+        size.transpose();
     if (size.isEmpty() || std::max(size.width(), size.height()) >= kAbsurdLength)
         return {};
     return QString("%1/%2").arg(size.width()).arg(size.height());
