@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "bench/support/large_library.h"
 #include "bench/support/measuring.h"
 #include "bench/support/watched_program.h"
@@ -5,6 +6,9 @@
 #include "library/sqlite_config_provider.h"
 
 #include <QRegularExpression>
+#include <QTime>
+
+#include <cstdio>
 
 namespace lb::bench {
 namespace {
@@ -78,9 +82,28 @@ double pausesOfTheScan(WatchedProgram& program) {
     return static_cast<double>(SqliteConfigProvider::kPauseBetweenSystems.count() * std::max(scanned - 1, 0));
 }
 
+/// The machine's load over the last minute, and its written pages not yet on the disk, in MB.
+struct MachineNow {
+    double load = 0;
+    double dirty = 0;
+    double writeback = 0;
+};
+
+MachineNow machineNow() {
+    MachineNow now{.load = readFile("/proc/loadavg").split(' ').value(0).toDouble()};
+    for (const QByteArray& line : readFile("/proc/meminfo").split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.value(0) == "Dirty:")
+            now.dirty = fields.value(1).toDouble() / 1024;
+        else if (fields.value(0) == "Writeback:")
+            now.writeback = fields.value(1).toDouble() / 1024;
+    }
+    return now;
+}
+
 /// A library for the application to scan at its start, as shipped.
 struct LibraryToScan {
-    explicit LibraryToScan(int games = LargeLibrary::kGames) : library(games) {
+    explicit LibraryToScan(int games = LargeLibrary::kGames) : games(games), library(games) {
         SqliteConfigProvider provider;
         provider.initialize();
         QCoro::waitFor(provider.addRomFolder(library.roms(), false));
@@ -89,16 +112,33 @@ struct LibraryToScan {
     }
 
     /// The first start's scan of the new library, less its pauses, and the longest wait between two
-    /// frames meanwhile.
+    /// frames meanwhile. Prints to the log what the scan and the machine did meanwhile.
     [[nodiscard]] std::pair<double, double> firstScan() const {
+        library.enter();
         LargeLibrary::forgetRows();
         SqliteService::closeDatabase();
         WatchedProgram program(application);
         const double scanStart = program.timeOfLine("Scanning the ROMs of");
+        const MachineNow before = machineNow();
+        const double processorBefore = program.processorMillisecondsOfUiThread();
+        const double runQueueBefore = program.runQueueMillisecondsOfUiThread();
         const double scanEnd = program.timeOfLine("The ROM scan has ended");
-        return {scanEnd - scanStart - pausesOfTheScan(program), program.longestGapAfter(scanStart)};
+        const MachineNow after = machineNow();
+        const double time = scanEnd - scanStart - pausesOfTheScan(program);
+        const double gap = program.longestGapAfter(scanStart);
+        std::printf(
+            "SCAN %s of %d games: %.0f ms less the pauses, longest wait %.0f ms; the UI thread %.0f ms on "
+            "a core and %.0f waiting for one; load %.1f to %.1f; Dirty %.0f to %.0f MB, Writeback %.0f to "
+            "%.0f MB\n",
+            qPrintable(QTime::currentTime().toString("HH:mm:ss")), games, time, gap,
+            program.processorMillisecondsOfUiThread() - processorBefore,
+            program.runQueueMillisecondsOfUiThread() - runQueueBefore, before.load, after.load, before.dirty,
+            after.dirty, before.writeback, after.writeback);
+        std::fflush(stdout);
+        return {time, gap};
     }
 
+    const int games;
     const LargeLibrary library;
     const QString application = WatchedProgram::installApplication(library);
 };
@@ -176,19 +216,25 @@ TEST_F(StartupScan, FiftyThousandGames) {
 }
 
 TEST(StartupScanOfMore, AQuarterOfAMillionGames) {
-    constexpr int kLargeRounds = 3;
+    // Both libraries are made first, and their scans take turns, each size first in every other round: a
+    // row's time on the UI thread moves with the machine's spells as much as between the two sizes, so each
+    // scan of 250,000 is set against scans of 50,000 taken in the same spell.
     std::vector<double> fewer, more, gaps;
-    {
-        const LibraryToScan library;
-        for (int round = 0; round < kLargeRounds; ++round)
-            fewer.push_back(library.firstScan().first);
-    }
-    const LibraryToScan library(5 * LargeLibrary::kGames);
-    for (int round = 0; round < kLargeRounds; ++round) {
-        const auto [time, gap] = library.firstScan();
+    const LibraryToScan fewerGames;
+    const LibraryToScan moreGames(5 * LargeLibrary::kGames);
+    const auto scanMore = [&] {
+        const auto [time, gap] = moreGames.firstScan();
         more.push_back(time);
         gaps.push_back(gap);
         EXPECT_EQ(LargeLibrary::count("user_roms"), 5 * LargeLibrary::kGames);
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        if (round % 2 == 1)
+            scanMore();
+        fewer.push_back(fewerGames.firstScan().first);
+        EXPECT_EQ(LargeLibrary::count("user_roms"), LargeLibrary::kGames);
+        if (round % 2 == 0)
+            scanMore();
     }
     report("first scan of 250,000 games / of 50,000, less the pauses", median(more), median(fewer), 5);
     report("longest wait between two frames during the scan of 250,000", median(gaps), 1, 100);

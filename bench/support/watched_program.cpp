@@ -138,6 +138,12 @@ double WatchedProgram::processorMillisecondsOfUiThread() const {
     return processorMillisecondsIn(processFile(QString("task/%1/stat").arg(process.processId())));
 }
 
+double WatchedProgram::runQueueMillisecondsOfUiThread() const {
+    // Its time on a core, then its time waiting for one, in nanoseconds.
+    const QString times = processFile(QString("task/%1/schedstat").arg(process.processId()));
+    return times.section(' ', 1, 1).toDouble() / 1e6;
+}
+
 double WatchedProgram::processorMilliseconds() const {
     return processorMillisecondsIn(processFile("stat"));
 }

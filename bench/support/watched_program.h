@@ -54,6 +54,8 @@ public:
     [[nodiscard]] double processorMillisecondsOf(const QString& threadName) const;
     /// Of its UI thread alone.
     [[nodiscard]] double processorMillisecondsOfUiThread() const;
+    /// How long its UI thread has waited for a core while it could run, since its start.
+    [[nodiscard]] double runQueueMillisecondsOfUiThread() const;
 
 private:
     void readLines();

@@ -37,6 +37,21 @@ TEST(UserDataFolder, AChosenFolderIsCreatedOrEverythingFallsBackTogether) {
     EXPECT_EQ(SqliteService::getDatabase().path(), sandbox.userData("data.sqlite"));
 }
 
+TEST(UserDataFolder, FollowsTheSandboxEnteredLast) {
+    const TestLibrary first;
+    first.addGame("nes", "First.nes");
+    const TestLibrary second;
+    EXPECT_EQ(TestLibrary::count("user_roms"), 0);
+
+    for (const TestLibrary* entered : {&first, &second, &first}) {
+        entered->enter();
+        EXPECT_EQ(SqliteService::getDatabase().path(), entered->userData("data.sqlite"));
+        EXPECT_EQ(TestLibrary::count("user_roms"), entered == &first ? 1 : 0);
+        EXPECT_EQ(qEnvironmentVariable("HOME"), entered->path("home"));
+        EXPECT_EQ(QDir::current(), QDir(entered->path()));
+    }
+}
+
 TEST(UserDataFolder, PathTexts) {
     const Sandbox sandbox;
     qputenv("HOME", "/h");

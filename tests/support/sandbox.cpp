@@ -18,6 +18,23 @@ namespace lb::test {
 
 Sandbox::Sandbox()
     : previousFolder(QDir::currentPath()), previousEnvironment(QProcessEnvironment::systemEnvironment()) {
+    makeCurrent();
+    QFile::setPermissions(path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(path("app"));
+
+    Assets::setRoot(sourcePath("assets"));
+    BuildSettings::reload();
+    for (const QString& key : QJsonDocument::fromJson(Assets::read("services.json")).object().keys())
+        BuildSettings::set(key, {});
+}
+
+void Sandbox::enter() const {
+    // The database of the sandbox entered before is not this one's.
+    SqliteService::closeDatabase();
+    makeCurrent();
+}
+
+void Sandbox::makeCurrent() const {
     const std::pair<const char*, const char*> folders[] = {
         {"HOME", "home"},
         {"XDG_CONFIG_HOME", "home/.config"},
@@ -30,20 +47,13 @@ Sandbox::Sandbox()
         QDir().mkpath(path(folder));
         qputenv(variable, path(folder).toUtf8());
     }
-    QFile::setPermissions(path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("SDL_AUDIODRIVER", "dummy");
     // The developer's keyring and desktop stay out of reach.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path("run/no-bus").toUtf8());
 
-    QDir().mkpath(path("app"));
     QDir::setCurrent(path());
     overrideExecutablePath(path("app/lanternbay"));
     Processes::confineTo(QDir(path()).canonicalPath());
-
-    Assets::setRoot(sourcePath("assets"));
-    BuildSettings::reload();
-    for (const QString& key : QJsonDocument::fromJson(Assets::read("services.json")).object().keys())
-        BuildSettings::set(key, {});
 }
 
 Sandbox::~Sandbox() {

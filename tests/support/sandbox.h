@@ -12,6 +12,11 @@ public:
     Sandbox();
     ~Sandbox();
 
+    /// Makes this sandbox the current one again, after another was made or entered: its environment,
+    /// current folder, program path and confinement. Closes the database, which the next use opens in this
+    /// sandbox's user-data folder. Leaving is destruction, which puts back what came before the first entry.
+    void enter() const;
+
     /// A place in the temporary folder. "home" is the home folder and "app" holds the program.
     [[nodiscard]] QString path(const QString& relative = {}) const;
 
@@ -28,6 +33,8 @@ public:
     [[nodiscard]] QString log() const;
 
 private:
+    void makeCurrent() const;
+
     QTemporaryDir root;
     QString previousFolder;
     QProcessEnvironment previousEnvironment;
