@@ -15,8 +15,25 @@
 namespace lb::bench {
 namespace {
 
+/// Holds a direction in a view of a system's games and reports what its frames cost.
+class HeldDirections : public GameListBench {
+protected:
+    struct Hold {
+        QString name;
+        QString view;
+        Qt::Key key;
+        // In "all" the selected game's system, and with it the details card's backdrop, changes at
+        // nearly every step.
+        QString folder = "nes";
+    };
+
+    /// Each hold three times, each time in a new application, which has yet to draw what a hold brings
+    /// into view.
+    void holdEach(std::initializer_list<Hold> holds);
+};
+
 /// Every game has box art of its own name, none of it measured yet.
-class GameViews : public GameListBench {
+class GameViews : public HeldDirections {
 protected:
     GameViews() {
         cardStyle = "box";
@@ -36,41 +53,20 @@ protected:
     }
 };
 
-TEST_F(GameViews, Opening) {
-    WatchedProgram(WatchedProgram::bareWindow()).waitUntilStill();
-    for (const QString view : {"grid", "carousel"}) {
-        viewMode = view;
-        std::vector<double> bare, opening;
-        for (int round = 0; round < kRounds; ++round) {
-            bare.push_back(WatchedProgram(WatchedProgram::bareWindow()).firstFrameTime());
-            opening.push_back(timeToOpen("all", LargeLibrary::kGames));
-        }
-        report(view + ": opening 50,000 games / bare window's first frame", median(opening), median(bare), 2);
-    }
-}
+/// The library as a first scan leaves it, nothing scraped: every card shows its placeholder.
+class GameViewsWithoutPictures : public HeldDirections {};
 
-TEST_F(GameViews, HoldingADirection) {
+void HeldDirections::holdEach(std::initializer_list<Hold> holds) {
     constexpr Milliseconds kHeld = 3s;
     // A frame's processor time, all threads counted, and the longest wait for a frame as a hold begins.
     // The carousel rests between the end of the first step's glide and the first repeat: no frame is due.
     constexpr double kFrameBudget = 35;
     constexpr double kHitchBudget = 50;
-    struct Hold {
-        QString name;
-        QString view;
-        Qt::Key key;
-        // In "all" the selected game's system, and with it the details card's backdrop, changes at
-        // nearly every step.
-        QString folder = "nes";
-    };
-    for (const auto& [name, view, key, folder] :
-         {Hold{"list", "list", Qt::Key_Down}, Hold{"grid", "grid", Qt::Key_Down},
-          Hold{"carousel", "carousel", Qt::Key_Right}, Hold{"list of all", "list", Qt::Key_Down, "all"}}) {
+    for (const auto& [name, view, key, folder] : holds) {
         viewMode = view;
         std::vector<double> perFrame, rate, hitch;
         double displayRate = 60;
         for (int round = 0; round < 3; ++round) {
-            // A new application each time, which has yet to draw what a hold brings into view.
             start(QSize(1920, 1080));
             SystemGamesList& page = open(folder);
             idleFor(2s);
@@ -96,6 +92,32 @@ TEST_F(GameViews, HoldingADirection) {
                displayRate, 1, "Hz");
         report(name + ": the longest frame as a hold begins / the budget", median(hitch), kHitchBudget, 1);
     }
+}
+
+TEST_F(GameViews, Opening) {
+    WatchedProgram(WatchedProgram::bareWindow()).waitUntilStill();
+    for (const QString view : {"grid", "carousel"}) {
+        viewMode = view;
+        std::vector<double> bare, opening;
+        for (int round = 0; round < kRounds; ++round) {
+            bare.push_back(WatchedProgram(WatchedProgram::bareWindow()).firstFrameTime());
+            opening.push_back(timeToOpen("all", LargeLibrary::kGames));
+        }
+        report(view + ": opening 50,000 games / bare window's first frame", median(opening), median(bare), 2);
+    }
+}
+
+TEST_F(GameViews, HoldingADirection) {
+    holdEach({{"list", "list", Qt::Key_Down},
+              {"grid", "grid", Qt::Key_Down},
+              {"carousel", "carousel", Qt::Key_Right},
+              {"list of all", "list", Qt::Key_Down, "all"}});
+}
+
+// The grid's cards and the carousel's large ones are drawn as placeholders, as on a library not scraped.
+TEST_F(GameViewsWithoutPictures, HoldingADirection) {
+    holdEach({{"grid without pictures", "grid", Qt::Key_Down},
+              {"carousel without pictures", "carousel", Qt::Key_Right}});
 }
 
 TEST_F(GameViews, MovingInTheGrid) {
