@@ -12,6 +12,9 @@ Item {
     default property alias content: drawn.data
     // Whether it is copied at all: when not, its children are only drawn.
     property bool copies: true
+    // Whether what turns inside it is lifted over the copy (`LayerCopy`): it is then copied only while
+    // something turns.
+    property alias liftsTurning: copy.liftsTurning
     readonly property alias resting: copy.resting
 
     Item {
