@@ -27,7 +27,9 @@ Item {
 
         hideSource: copy.resting
         smooth: false
-        sourceItem: drawn
+        // Only while it copies: the layer's texture and its own view of every change to the children are
+        // kept while it has an item.
+        sourceItem: layer.copies ? drawn : null
         // A texel a pixel, the size rounded up.
         sourceRect: Qt.rect(0, 0, Math.ceil(drawn.width), Math.ceil(drawn.height))
         visible: false
