@@ -2,6 +2,7 @@
 
 #include "ui/widgets/motion_node.h"
 
+#include <utility>
 #include <vector>
 
 namespace lb {
@@ -73,11 +74,12 @@ std::vector<TurningItem*> TurningItem::turningWithin(const QQuickItem& ancestor)
 }
 
 bool TurningItem::turnsShown() const {
-    return running && (home ? home->isVisible() && isVisible() : isVisible());
+    return running && isVisible() && (!lifted || (home && home->isVisible()));
 }
 
 void TurningItem::lift(QQuickItem* over, QColor tint) {
-    if (!home) {
+    if (!lifted) {
+        lifted = true;
         home = parentItem();
         placeAtHome = position();
     }
@@ -88,13 +90,14 @@ void TurningItem::lift(QQuickItem* over, QColor tint) {
 }
 
 void TurningItem::follow() {
-    if (home && parentItem())
+    if (lifted && home && parentItem())
         setPosition(home->mapToItem(parentItem(), placeAtHome));
 }
 
 void TurningItem::putBack() {
-    if (!home)
+    if (!std::exchange(lifted, false))
         return;
+    // Where its place is gone, so is it from the window.
     setParentItem(home);
     setPosition(placeAtHome);
     home = nullptr;

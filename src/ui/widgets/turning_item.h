@@ -34,9 +34,9 @@ public:
 
     [[nodiscard]] QColor tint() const { return liftedTint; }
     /// The item that it belongs in, lifted or not.
-    [[nodiscard]] QQuickItem* place() const { return home ? home.get() : parentItem(); }
+    [[nodiscard]] QQuickItem* place() const { return lifted ? home.get() : parentItem(); }
     /// Its corner in `place`.
-    [[nodiscard]] QPointF turnsAt() const { return home ? placeAtHome : position(); }
+    [[nodiscard]] QPointF turnsAt() const { return lifted ? placeAtHome : position(); }
 
     /// Those that turn now, shown, inside `ancestor`, in its place.
     [[nodiscard]] static std::vector<TurningItem*> turningWithin(const QQuickItem& ancestor);
@@ -63,6 +63,7 @@ private:
     bool running = false;
     int period = 1000;
     QColor liftedTint = Qt::transparent;
+    bool lifted = false;
     /// Where it belongs while lifted.
     QPointer<QQuickItem> home;
     QPointF placeAtHome;
