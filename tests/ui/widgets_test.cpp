@@ -48,7 +48,7 @@ protected:
         journey.start();
         // The gallery is laid over a page of its own, so that dialogs open above it.
         Navigator::instance().push(new Screen("ProgressPage"), Navigator::Presentation::Page);
-        QQuickItem* stack = journey.window().contentItem()->childItems().first()->childItems().first();
+        QQuickItem* stack = journey.item("routeStack");
         QQuickItem* page = stack->childItems().at(Navigator::instance().rowCount() - 1);
         page->childItems().last()->setVisible(false);
         QQmlComponent component(qmlEngine(stack),
@@ -921,6 +921,102 @@ TEST_F(WidgetsTest, ARestingLayerShowsItsContentsPixelsWhereverItIsAndHowever) {
             << "at " << test.at.x() << ',' << test.at.y() << " opacity " << test.opacity;
         // The renderer rounds its planes of colour a little differently at another place on the window.
         EXPECT_LE(largest, 1) << "at " << test.at.x() << ',' << test.at.y() << " opacity " << test.opacity;
+    }
+}
+
+TEST_F(WidgetsTest, ARestingLayerLiftsWhatTurnsUnderADimLayerOverItsCopy) {
+    // The same scene twice side by side: a button whose spinner turns under a dim layer, and a card that
+    // may come over the spinner; in a layer that lifts what turns, and drawn as it is.
+    const std::unique_ptr<QQuickItem> frame = laidOver(R"(
+        import QtQuick
+        import Lanternbay
+        Rectangle {
+            id: frame
+            property alias kept: kept
+            property real cardX: 200
+            property bool turning: true
+            color: "white"
+            height: 150
+            width: 480
+            component Scene: Item {
+                height: 120
+                width: 200
+                Rectangle { anchors.fill: parent; color: "#3a5f8a" }
+                Rectangle {
+                    color: "#6070c0"; height: 36; radius: 8; width: 60; x: 120; y: 70
+                    Spinner {
+                        anchors.centerIn: parent; color: "white"; size: 20; thickness: 2
+                        visible: frame.turning
+                    }
+                }
+                Rectangle { anchors.fill: parent; color: Qt.rgba(0.1, 0.1, 0.15, 0.6) }
+                Rectangle { color: "#d8d4e0"; height: 100; radius: 12; width: 100; x: frame.cardX; y: 10 }
+            }
+            RestingLayer { id: kept; height: 120; liftsTurning: true; width: 200; Scene {} }
+            Scene { x: 256 }
+        })");
+    auto* kept = frame->property("kept").value<QQuickItem*>();
+    auto* turning = kept->findChild<TurningItem*>();
+    ASSERT_NE(turning, nullptr);
+    auto* spinner = qobject_cast<QQuickItem*>(turning->parent());
+
+    struct Case {
+        const char* what;
+        qreal cardX;
+        bool turns;
+        bool resting;
+    };
+    const Case cases[]{
+        {"turning under the dim layer alone", 200, true, true},
+        {"the card over the spinner", 100, true, false},
+        {"nothing turning", 200, false, false},
+        {"turning again", 200, true, true},
+    };
+    const QPoint beside(256, 0);
+    for (const Case& test : cases) {
+        frame->setProperty("cardX", test.cardX);
+        frame->setProperty("turning", test.turns);
+        const QPoint origin = kept->mapToScene({0, 0}).toPoint();
+        const QRect square =
+            spinner->mapRectToScene(spinner->boundingRect()).toAlignedRect().adjusted(-2, -2, 2, 2);
+        // The lightest pixel of the spinner's square, whichever way the arc points.
+        const auto lightest = [&](const QImage& picture, QPoint offset) {
+            int light = 0;
+            for (int y = square.top(); y <= square.bottom(); ++y)
+                for (int x = square.left(); x <= square.right(); ++x)
+                    light = std::max(light, picture.pixelColor(QPoint(x, y) + offset).lightness());
+            return light;
+        };
+        int largest = 255;
+        int lightApart = 255;
+        (void)waitUntil(
+            [&] {
+                const QImage picture = journey.window().grabWindow();
+                if (kept->property("resting").toBool() != test.resting)
+                    return false;
+                largest = 0;
+                for (int y = 0; y < 120; ++y)
+                    for (int x = 0; x < 200; ++x) {
+                        const QPoint at = origin + QPoint(x, y);
+                        if (square.contains(at))
+                            continue;
+                        const QColor copy = picture.pixelColor(at);
+                        const QColor drawn = picture.pixelColor(at + beside);
+                        largest = std::max({largest, std::abs(copy.red() - drawn.red()),
+                                            std::abs(copy.green() - drawn.green()),
+                                            std::abs(copy.blue() - drawn.blue())});
+                    }
+                lightApart = std::abs(lightest(picture, {}) - lightest(picture, beside));
+                return largest <= 1 && lightApart <= 2;
+            },
+            5s);
+        EXPECT_EQ(kept->property("resting").toBool(), test.resting) << test.what;
+        // Lifted over the copy while it rests, and in its place otherwise.
+        EXPECT_EQ(turning->parentItem() != spinner, test.resting) << test.what;
+        EXPECT_EQ(turning->tint().alpha() > 0, test.resting) << test.what;
+        EXPECT_LE(largest, 1) << test.what;
+        // Its arc mixed with the dim layer's colour, as the dim layer blended over it.
+        EXPECT_LE(lightApart, 2) << test.what;
     }
 }
 

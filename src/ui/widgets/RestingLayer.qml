@@ -12,6 +12,9 @@ Item {
     default property alias content: drawn.data
     // Whether it is copied at all: when not, its children are only drawn.
     property bool copies: true
+    // Whether what turns inside it is lifted over the copy (`LayerCopy`): it is then copied only while
+    // something turns.
+    property alias liftsTurning: copy.liftsTurning
     readonly property alias resting: copy.resting
 
     Item {
@@ -24,7 +27,9 @@ Item {
 
         hideSource: copy.resting
         smooth: false
-        sourceItem: drawn
+        // Only while it copies: the layer's texture and its own view of every change to the children are
+        // kept while it has an item.
+        sourceItem: layer.copies ? drawn : null
         // A texel a pixel, the size rounded up.
         sourceRect: Qt.rect(0, 0, Math.ceil(drawn.width), Math.ceil(drawn.height))
         visible: false

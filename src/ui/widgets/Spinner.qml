@@ -25,9 +25,13 @@ Item {
     // the UI thread has no part in those frames. Resolving the texture's samples costs the first frame
     // of each run the renderer's own programs for it; the texture kept from an earlier run is the same.
     TurningItem {
-        anchors.fill: parent
+        id: turning
+
+        // Not anchored: a copy of the window may lift it out of the spinner, over the copy.
+        height: spinner.height
         period: 1000
         running: spinner.visible && Scene.windowShown
+        width: spinner.width
 
         KeptLayer {
             id: kept
@@ -50,7 +54,8 @@ Item {
 
                 capStyle: ShapePath.RoundCap
                 fillColor: "transparent"
-                strokeColor: spinner.color
+                // Lifted, it is drawn over what lay over it.
+                strokeColor: turning.tint.a > 0 ? Qt.tint(spinner.color, turning.tint) : spinner.color
                 strokeWidth: spinner.thickness * Theme.u
 
                 PathAngleArc {

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/opengl_steps.h"
 #include "ui/widgets/texture_shader.h"
+#include "ui/widgets/turning_item.h"
 #include "ui/widgets/whole_pixels.h"
 
 #include <QQuickWindow>
@@ -10,6 +11,7 @@
 #include <QSGTextureMaterial>
 #include <QSGTextureProvider>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -124,10 +126,44 @@ private:
     CopyMaterial material;
 };
 
+/// The items with something to draw in `item` and under it, shown, that reach into `area` (in `frame`'s
+/// units), with the opacity that each is drawn at.
+void drawnInto(QQuickItem* item, const QRectF& area, const QQuickItem* frame, qreal opacity,
+               std::vector<std::pair<QQuickItem*, qreal>>& found) {
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    opacity *= item->opacity();
+    if (item->flags().testFlag(QQuickItem::ItemHasContents) &&
+        item->mapRectToItem(frame, item->boundingRect()).intersects(area))
+        found.emplace_back(item, opacity);
+    for (QQuickItem* child : item->childItems())
+        drawnInto(child, area, frame, opacity, found);
+}
+
+/// Whether the item is a plain rectangle of one colour over the whole of `frame`.
+bool coversAll(const QQuickItem& item, const QQuickItem& frame) {
+    return qstrcmp(item.metaObject()->className(), "QQuickRectangle") == 0 &&
+           item.property("radius").toReal() == 0 && !item.property("gradient").value<QObject*>() &&
+           item.mapRectToItem(&frame, item.boundingRect()).contains(frame.boundingRect());
+}
+
+/// The opacity that `item` is drawn at, below `frame`.
+qreal opacityBelow(const QQuickItem* item, const QQuickItem* frame) {
+    qreal opacity = 1;
+    for (; item && item != frame; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
+}
+
 } // namespace
 
 LayerCopy::LayerCopy(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
+    connect(this, &LayerCopy::liftsTurningChanged, this, &LayerCopy::settle);
+}
+
+LayerCopy::~LayerCopy() {
+    putBack();
 }
 
 void LayerCopy::setSource(QQuickItem* item) {
@@ -164,8 +200,89 @@ bool LayerCopy::rests() const {
     return liesOnWholePixels(*this);
 }
 
+QQuickItem* LayerCopy::drawnItem() const {
+    return source ? source->property("sourceItem").value<QQuickItem*>() : nullptr;
+}
+
+bool LayerCopy::mayLift(const std::vector<TurningItem*>& turning, std::vector<QColor>& tints) const {
+    QQuickItem* drawn = drawnItem();
+    if (!drawn || turning.empty())
+        return false;
+    tints.clear();
+    for (const TurningItem* item : turning) {
+        QQuickItem* place = item->place();
+        if (!place || (place != drawn && !drawn->isAncestorOf(place)))
+            return false;
+        const QRectF area = place->mapRectToItem(drawn, QRectF(item->turnsAt(), item->size()));
+        // Lifted, it would lose what the items above it do to it.
+        if (opacityBelow(place, drawn) < 1 || area.size() != item->size())
+            return false;
+        for (const QQuickItem* above = place; above != drawn; above = above->parentItem())
+            if (above->clip() && !above->mapRectToItem(drawn, above->boundingRect()).contains(area))
+                return false;
+        // What is drawn after it: what follows it in its place, and what follows each item above it, in
+        // the order drawn.
+        std::vector<std::pair<QQuickItem*, qreal>> over;
+        for (const QQuickItem* below = item; below != drawn;) {
+            const QQuickItem* parent = below == item ? place : below->parentItem();
+            QList<QQuickItem*> siblings = parent->childItems();
+            std::stable_sort(siblings.begin(), siblings.end(),
+                             [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+            for (qsizetype after = siblings.indexOf(below) + 1; after < siblings.size(); ++after)
+                drawnInto(siblings[after], area, drawn, opacityBelow(parent, drawn), over);
+            below = parent;
+        }
+        if (over.size() > 1 || (over.size() == 1 && !coversAll(*over.front().first, *drawn)))
+            return false;
+        QColor tint = Qt::transparent;
+        if (!over.empty()) {
+            tint = over.front().first->property("color").value<QColor>();
+            tint.setAlphaF(static_cast<float>(tint.alphaF() * over.front().second));
+        }
+        tints.push_back(tint);
+    }
+    return true;
+}
+
+void LayerCopy::putBack() {
+    for (const QPointer<TurningItem>& item : std::exchange(lifted, {}))
+        if (item)
+            item->putBack();
+}
+
 void LayerCopy::settle() {
-    const bool now = rests();
+    bool now = rests();
+    if (liftsTurning) {
+        QQuickItem* drawn = drawnItem();
+        const std::vector<TurningItem*> turning =
+            drawn ? TurningItem::turningWithin(*drawn) : std::vector<TurningItem*>();
+        std::vector<TurningItem*> shown;
+        for (const QPointer<TurningItem>& item : lifted)
+            if (item && item->turnsShown())
+                shown.push_back(item);
+        std::vector<QColor> tints;
+        const auto tinted = [&] {
+            for (std::size_t index = 0; index < shown.size(); ++index)
+                if (shown[index]->tint() != tints[index])
+                    return false;
+            return true;
+        };
+        if (resting && (!now || shown.size() != lifted.size() || !turning.empty() || !mayLift(shown, tints) ||
+                        !tinted())) {
+            // Back in place first, so that the frame in which the item draws itself again shows them.
+            putBack();
+            now = false;
+        } else if (!resting && now) {
+            now = mayLift(turning, tints);
+            for (std::size_t index = 0; now && index < turning.size(); ++index) {
+                turning[index]->lift(this, tints[index]);
+                lifted.emplace_back(turning[index]);
+            }
+        }
+        for (const QPointer<TurningItem>& item : lifted)
+            if (item)
+                item->follow();
+    }
     if (now == resting)
         return;
     resting = now;

@@ -4,7 +4,11 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <vector>
+
 namespace lb {
+
+class TurningItem;
 
 /// Shows the texture of `source`, a live `ShaderEffectSource` of an item that it covers, in place of that
 /// item while this item rests: at whole pixels of the window, neither scaled nor turned, at full opacity.
@@ -15,6 +19,13 @@ namespace lb {
 /// a pixel or fades, it draws itself, and the two hand over in one frame: the layer is drawn by the same
 /// renderer, so the pixels are the same.
 ///
+/// With `liftsTurning`, the item may hold things that turn on the thread that draws (`TurningItem`), which
+/// would have the layer drawn again at each turn: it is then copied only while something turns, and only
+/// where nothing of the item is drawn over what turns but a translucent rectangle over all of it, as the
+/// dim layer under a dialog. What turns is lifted out of the item while it rests, drawn over the copy, in
+/// the same place, mixed with that rectangle's colour: the rectangle blended over the turning thing, or
+/// the thing in the mixed colour over the rectangle, come to the same within rounding.
+///
 /// `RestingLayer` puts the three together: the source's `hideSource` binds to `resting`, and its
 /// `sourceRect` starts at the item's corner and reaches its size rounded up to whole units, so that a
 /// texel is a pixel.
@@ -24,9 +35,13 @@ class LayerCopy : public QQuickItem {
 
     Q_PROPERTY(QQuickItem* source READ sourceLayer WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(bool resting READ isResting NOTIFY restingChanged)
+    Q_PROPERTY(bool liftsTurning MEMBER liftsTurning NOTIFY liftsTurningChanged)
 
 public:
     explicit LayerCopy(QQuickItem* parent = nullptr);
+    ~LayerCopy() override;
+    LayerCopy(const LayerCopy&) = delete;
+    LayerCopy& operator=(const LayerCopy&) = delete;
 
     [[nodiscard]] QQuickItem* sourceLayer() const { return source; }
     void setSource(QQuickItem* item);
@@ -35,6 +50,7 @@ public:
 signals:
     void sourceChanged();
     void restingChanged();
+    void liftsTurningChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -44,10 +60,16 @@ protected:
 private:
     void watch(QQuickWindow* window);
     [[nodiscard]] bool rests() const;
+    [[nodiscard]] QQuickItem* drawnItem() const;
+    /// Whether all of `turning`, lifted or not, may be drawn over the copy, and under what colour each.
+    [[nodiscard]] bool mayLift(const std::vector<TurningItem*>& turning, std::vector<QColor>& tints) const;
+    void putBack();
     void settle();
 
     QPointer<QQuickItem> source;
     bool resting = false;
+    bool liftsTurning = false;
+    std::vector<QPointer<TurningItem>> lifted;
     QMetaObject::Connection afterAnimating;
 };
 

@@ -2,6 +2,9 @@
 
 #include "ui/widgets/motion_node.h"
 
+#include <utility>
+#include <vector>
+
 namespace lb {
 namespace {
 
@@ -43,12 +46,63 @@ private:
     steady_clock::time_point start;
 };
 
+/// Every turning item of the program, on the UI thread.
+std::vector<TurningItem*>& allTurningItems() {
+    static std::vector<TurningItem*> items;
+    return items;
+}
+
 } // namespace
 
 TurningItem::TurningItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
+    allTurningItems().push_back(this);
     connect(this, &TurningItem::runningChanged, this, &QQuickItem::update);
     connect(this, &TurningItem::periodChanged, this, &QQuickItem::update);
+}
+
+TurningItem::~TurningItem() {
+    std::erase(allTurningItems(), this);
+}
+
+std::vector<TurningItem*> TurningItem::turningWithin(const QQuickItem& ancestor) {
+    std::vector<TurningItem*> turning;
+    for (TurningItem* item : allTurningItems())
+        if (item->running && item->isVisible() && ancestor.isAncestorOf(item))
+            turning.push_back(item);
+    return turning;
+}
+
+bool TurningItem::turnsShown() const {
+    return running && isVisible() && (!lifted || (home && home->isVisible()));
+}
+
+void TurningItem::lift(QQuickItem* over, QColor tint) {
+    if (!lifted) {
+        lifted = true;
+        home = parentItem();
+        placeAtHome = position();
+    }
+    setParentItem(over);
+    follow();
+    if (std::exchange(liftedTint, tint) != tint)
+        emit tintChanged();
+}
+
+void TurningItem::follow() {
+    if (lifted && home && parentItem())
+        setPosition(home->mapToItem(parentItem(), placeAtHome));
+}
+
+void TurningItem::putBack() {
+    if (!std::exchange(lifted, false))
+        return;
+    // Where its place is gone, so is it from the window.
+    setParentItem(home);
+    setPosition(placeAtHome);
+    home = nullptr;
+    if (std::exchange(liftedTint, QColor(Qt::transparent)) != QColor(Qt::transparent))
+        emit tintChanged();
 }
 
 void TurningItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
