@@ -26,7 +26,8 @@ void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 /// In the order they are painted.
 void collectVisible(QQuickItem* item, QList<QQuickItem*>& items) {
-    // The rehearsal draws its samples, such as a list's loading panel, under the page, where no one sees them.
+    // The rehearsal draws its samples, such as a list's loading panel, under the page, where no one sees
+    // them.
     if (!item->isVisible() || item->opacity() == 0 ||
         QByteArrayView(item->metaObject()->className()).startsWith("Rehearsal"))
         return;
