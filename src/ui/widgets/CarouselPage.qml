@@ -1,5 +1,4 @@
 import QtQuick
-import Lanternbay
 
 // One page of a NativeCarousel: a square that shrinks and fades with its distance from the middle.
 Item {
@@ -19,13 +18,6 @@ Item {
     // Nearer the middle is in front. Every page is in front of the carousel itself too: its drag handler accepts
     // each press that it sees, and after that only pointer handlers hear of it, not a page's mouse area.
     z: carousel ? carousel.reach - Math.abs(distance) : 0
-
-    // Faded, it would blend on the software renderer's quick path wherever its fill covers whole tiles,
-    // and round otherwise than beside its text and edges.
-    ExactTiles {
-        anchors.fill: parent
-        visible: page.opacity < 1
-    }
 
     transform: Translate {
         x: page.carousel ? (page.carousel.width - page.width) / 2 + page.distance * page.carousel.pageWidth - page.x : 0
