@@ -684,6 +684,91 @@ TEST_F(WidgetsTest, WhatIsStackedHigherCoversWhatLiesUnderItAndAScaledClipStillC
             << test.what << ": " << picture.pixelColor(origin + test.point).name().toStdString();
 }
 
+TEST_F(WidgetsTest, FadedAndGradedFillsUnderExactTilesLookTheSameOnEveryTile) {
+    // A faded fill, as a carousel's side page, and a graded one, as the main screen's glow, each over
+    // whole tiles of the window, with a small turned square at the start of each row of tiles that sends
+    // its tile off the software renderer's quick path. Each row of a fill must be one colour throughout.
+    const std::unique_ptr<QQuickItem> field = laidOver(R"(
+        import QtQuick
+        import Lanternbay
+        Rectangle {
+            property bool exact: true
+            color: "#1d1b22"
+            height: 400
+            width: 848
+            Repeater {
+                model: 2
+                Item {
+                    id: fill
+                    required property int index
+                    height: 400
+                    opacity: index === 0 ? 0.2 : 1
+                    width: 400
+                    x: 448 * index
+                    Rectangle {
+                        anchors.fill: parent
+                        color: "#3a3650"
+                        gradient: fill.index === 0 ? null : graded
+                        Gradient {
+                            id: graded
+                            GradientStop { color: "#1d1b22"; position: 0.05 }
+                            GradientStop { color: "#30283c"; position: 1 }
+                        }
+                    }
+                    Repeater {
+                        model: 6
+                        Rectangle {
+                            required property int index
+                            color: "white"
+                            height: 6
+                            rotation: 30
+                            width: 6
+                            x: 4
+                            y: 4 + 64 * index
+                        }
+                    }
+                    ExactTiles { anchors.fill: parent; visible: exact }
+                }
+            }
+        })");
+    // Nothing of the gallery's under them, whose shapes would send every tile off the quick path.
+    for (QQuickItem* item : gallery->childItems())
+        item->setVisible(item == field.get());
+    // The fills' corners on the corners of tiles, the turned squares inside the first column of tiles.
+    const QPoint placed = field->mapToScene({0, 0}).toPoint();
+    field->setPosition(field->position() + QPointF(64 - placed.x() % 64, 64 - placed.y() % 64));
+    const QPoint origin = field->mapToScene({0, 0}).toPoint();
+    // Of a channel, along each row of a fill away from the squares, between the pixel in a square's tile
+    // and those in the other whole tiles.
+    const auto stepAcrossTiles = [&](const QImage& picture, int left) {
+        int largest = 0;
+        for (int y = origin.y() + 20; y < origin.y() + 384; y += (y - origin.y()) % 64 == 63 ? 21 : 1)
+            for (int x = origin.x() + left + 64 + 32; x < origin.x() + left + 384; x += 64) {
+                const QColor a = picture.pixelColor(origin.x() + left + 40, y);
+                const QColor b = picture.pixelColor(x, y);
+                largest = std::max({largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                    std::abs(a.blue() - b.blue())});
+            }
+        return largest;
+    };
+    for (const bool exact : {true, false}) {
+        field->setProperty("exact", exact);
+        QImage picture;
+        (void)waitUntil(
+            [&] {
+                picture = journey.window().grabWindow();
+                return (stepAcrossTiles(picture, 0) == 0 && stepAcrossTiles(picture, 448) == 0) == exact;
+            },
+            5s);
+        for (const auto& [name, left] : {std::pair{"faded", 0}, {"graded", 448}}) {
+            if (exact)
+                EXPECT_EQ(stepAcrossTiles(picture, left), 0) << name;
+            else // The fixture shows the fault: without the item, the quick path's tiles round otherwise.
+                EXPECT_GT(stepAcrossTiles(picture, left), 0) << name << " without ExactTiles";
+        }
+    }
+}
+
 TEST_F(WidgetsTest, RingsDrawnOpaqueLookLikeTranslucentCirclesOverTheirGradient) {
     // The same field twice, side by side: translucent circles over a gradient, and a ring field over it.
     const std::unique_ptr<QQuickItem> fields = laidOver(R"(

@@ -10,6 +10,8 @@ Item {
     // A row of GameListModel. Only the pictures that the style shows are looked for.
     // It becomes null a moment before the card goes.
     required property var model
+    // Drawn under an opacity below 1, as the carousel's side pages are.
+    property bool faded: false
     // The carousel's measurements, in place of the grid's.
     property bool large: false
     readonly property real radius: 12 * Theme.u
@@ -25,6 +27,13 @@ Item {
         radius: card.radius
         visible: art.failed || (art.loading && !card.large)
 
+        // Faded, its plain fill would blend on the software renderer's quick path wherever it covers whole
+        // tiles, rounding otherwise than on the tiles of its text and edges: blocks of another shade. Over
+        // a picture the same rounding does not show.
+        ExactTiles {
+            anchors.fill: parent
+            visible: card.faded
+        }
         Repeater {
             model: art.failed ? 1 : 0
 

@@ -97,6 +97,7 @@ Item {
             GameCard {
                 anchors.fill: parent
                 anchors.margins: 5 * Theme.u
+                faded: slide.opacity < 1
                 fanartStyle: view.page.fanartStyle
                 model: slide.model
                 large: true

@@ -25,6 +25,11 @@ Item {
                 position: 1
             }
         }
+        // Where nothing else lies over it, the software renderer's quick path would step along the
+        // gradient rounding otherwise than on the tiles beside, in blocks fixed on the screen.
+        ExactTiles {
+            anchors.fill: parent
+        }
         Behavior on tone  {
             ColorAnimation {
                 duration: 260
