@@ -9,6 +9,9 @@
 #include "ui/themes/palette_provider.h"
 #include "ui/widgets/file_picker.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+
 namespace lb::test {
 namespace {
 
@@ -55,6 +58,24 @@ TEST_F(FirstRun, LeadsToTheMainScreenByKeyboardAndNeverComesBack) {
     }
     journey.waitForText("Found 3 systems with games!");
     journey.review("setup_complete");
+    {
+        // The welcome panel's gradient above its logo, each row one colour from one side to the other,
+        // whichever of the software renderer's paths drew a tile of it.
+        const QQuickItem* panel = journey.item("welcomePanel");
+        ASSERT_TRUE(panel);
+        const QRect band = panel->mapRectToScene(QRectF(20, 24, panel->width() - 40, 100)).toRect();
+        const QImage picture = journey.window().grabWindow();
+        int largest = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x) {
+                const QColor a = picture.pixelColor(band.left(), y);
+                const QColor b = picture.pixelColor(x, y);
+                largest = std::max({largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                    std::abs(a.blue() - b.blue())});
+            }
+        EXPECT_EQ(largest, 0) << "along the rows of " << band.x() << "," << band.y() << " " << band.width()
+                              << "x" << band.height();
+    }
     journey.resize({720, 1000});
     journey.screenshot("setup_portrait");
 

@@ -26,6 +26,7 @@ Item {
         Rectangle {
             id: welcomePanel
 
+            objectName: "welcomePanel"
             border.color: Theme.alpha(Theme.primary, view.landscape ? 0.1 : 0.2)
             height: view.height - 2 * view.gap
             radius: 16 * Theme.u
@@ -44,6 +45,11 @@ Item {
                 }
             }
 
+            // Where nothing else lies over it, the software renderer's quick path would step along the
+            // gradient rounding otherwise than on the tiles beside, in blocks fixed on the screen.
+            ExactTiles {
+                anchors.fill: parent
+            }
             SetupWelcome {
                 id: welcome
 
