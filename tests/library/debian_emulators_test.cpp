@@ -312,6 +312,21 @@ struct DebianLibrary {
     QString romPath;
 };
 
+// A window of the emulator under test is closed by anything that reaches its display.
+TEST(VirtualDisplay, OnlyTheProgramsThatTheTestStartsReachIt) {
+    const VirtualDisplay display;
+    const auto reaches = [](const QProcessEnvironment& environment) {
+        QProcess query;
+        query.setProcessEnvironment(environment);
+        query.start("xdotool", {"getdisplaygeometry"});
+        return query.waitForFinished() && query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0;
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    EXPECT_TRUE(reaches(environment));
+    environment.remove("XAUTHORITY");
+    EXPECT_FALSE(reaches(environment));
+}
+
 struct DebianEmulators : testing::TestWithParam<DebianGame>, DebianLibrary {};
 
 TEST_P(DebianEmulators, TheLinuxDefaultPlaysAGeneratedGameAndItsTimeLands) {

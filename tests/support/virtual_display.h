@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace lb::test {
 
 /// An X server with a window manager of the test's own, named by DISPLAY while it lives, so that
-/// tests running side by side never take each other's focus. Needs no application object.
+/// tests running side by side never take each other's focus. Only programs that the test starts can
+/// reach it: they inherit the key in XAUTHORITY. Needs no application object.
 class VirtualDisplay {
 public:
     VirtualDisplay();
@@ -13,6 +15,8 @@ public:
 
 private:
     QByteArray previousDisplay;
+    QByteArray previousAuthority;
+    QTemporaryDir keyFolder;
     QProcess server;
     QProcess windowManager;
 };
