@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace lb::test {
@@ -221,9 +222,13 @@ TEST_F(GameViews, TheGridFollowsTapsWheelDragsAndPinches) {
     const FrozenClock frozen;
     const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
     const auto touch = [&] { return QTest::touchEvent(&journey.window(), screen.get()); };
+    // Qt Quick hands a touch point's move to the page with the next frame, which on a busy machine can
+    // come after the clock has moved on.
     const auto spreadTo = [&](int distance) {
+        QSignalSpy framed(&journey.window(), &QQuickWindow::afterAnimating);
         touch().move(0, {600 - distance / 2, 300}).move(1, {600 + distance / 2, 300});
-        processEvents();
+        journey.window().update();
+        ASSERT_TRUE(framed.wait(5000));
         QTest::qWait(50);
     };
     touch().press(0, {550, 300}).press(1, {650, 300});
