@@ -678,10 +678,12 @@ TEST_F(WidgetsTest, ARectanglesSidesDrawnRowByRowAreTheRectanglesPixels) {
         bool drawn = true;
     };
     const Case cases[]{
-        {{20, 30, 121, 170}, 16.2, QColor(0x2b, 0x2d, 0x31), QColor(230, 225, 229, 20)}, // a grid's card
-        {{11, 7, 90, 60}, 12, QColor(0xfe, 0xf7, 0xff), QColor(29, 27, 32, 20)},     // light, whole radius
-        {{15, 15, 60, 80}, 5.5, QColor(0, 120, 200, 200), QColor(255, 255, 0, 160)}, // both translucent
-        {{20.5, 30.25, 121, 170}, 16.2, QColor(0x2b, 0x2d, 0x31), QColor(230, 225, 229, 20), false},
+        // A grid's card at 1920x1080, dark; one at 640x480, light; a radius at a fraction of a pixel, both
+        // colours translucent; off whole pixels, where the Rectangle is shown.
+        {{20, 30, 121, 170}, 27, QColor(0x2b, 0x2d, 0x31), QColor(230, 225, 229, 20)},
+        {{11, 7, 90, 60}, 12, QColor(0xfe, 0xf7, 0xff), QColor(29, 27, 32, 20)},
+        {{15, 15, 60, 80}, 5.5, QColor(0, 120, 200, 200), QColor(255, 255, 0, 160)},
+        {{20.5, 30.25, 121, 170}, 19.2, QColor(0x2b, 0x2d, 0x31), QColor(230, 225, 229, 20), false},
     };
     for (const Case& test : cases) {
         rows->setPosition(test.place.topLeft());
