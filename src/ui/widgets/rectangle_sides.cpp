@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace lb {
 namespace {
@@ -99,9 +100,10 @@ struct Copy {
     /// the grab did not give the pixels expected along the straight sides, and then never drawn so.
     QImage corners;
     bool done = false;
+    /// The last grab, kept: one under way must not be deleted, nor one whose signal is being handled.
     QSharedPointer<QQuickItemGrabResult> grab;
-    /// The item that asked for it; if it goes before the grab is done, the next one asks anew.
-    QPointer<QQuickItem> by;
+    /// While the grab is under way, the window that draws it; one whose window has gone never ends.
+    QPointer<QQuickWindow> drawing;
 };
 
 /// Few: a look for each palette and style at each size of card.
@@ -262,27 +264,28 @@ void RectangleSides::settle() {
 QImage RectangleSides::cornersFor(QSize pixels, int side, qreal ratio) {
     const CopyKey key{pixels.width(), pixels.height(), side, color.rgba(), borderColor.rgba(), ratio};
     Copy& copy = copies()[key];
-    if (copy.done || (copy.by && copy.grab))
+    if (copy.done || copy.drawing)
         return copy.corners;
     // The `Rectangle` is grabbed while it shows, as Qt Quick draws it, over nothing.
     if (!shape->isVisible() || !window() || !window()->isExposed())
         return {};
     copy.grab = shape->grabToImage();
-    copy.by = this;
     // Not to be asked again at every frame: the `Rectangle` stays.
     copy.done = !copy.grab;
     if (!copy.grab)
         return {};
-    QPointer<QQuickWindow> shown = window();
+    copy.drawing = window();
     const SideColours expected = sideColours(pixels.width(), side, color, borderColor, ratio);
-    connect(copy.grab.data(), &QQuickItemGrabResult::ready, this, [key, pixels, side, expected, shown] {
+    const QQuickItemGrabResult* result = copy.grab.data();
+    connect(result, &QQuickItemGrabResult::ready, result, [key, pixels, side, expected, result] {
         Copy& done = copies()[key];
-        done.corners = cornersOf(done.grab->image(), pixels, side, expected);
-        done.done = true;
-        done.grab.reset();
+        const QImage grabbed = result->image();
+        // Empty if the `Rectangle` went before it was drawn: the next item asks anew.
+        done.done = !grabbed.isNull();
+        done.corners = cornersOf(grabbed, pixels, side, expected);
         // Every item of that look takes the copy as it next settles.
-        if (shown)
-            shown->update();
+        if (const QPointer<QQuickWindow> window = std::exchange(done.drawing, nullptr))
+            window->update();
     });
     return {};
 }
