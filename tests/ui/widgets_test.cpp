@@ -13,6 +13,7 @@
 #include "ui/widgets/kept_layer.h"
 #include "ui/widgets/layer_picture_file.h"
 #include "ui/widgets/picture.h"
+#include "ui/widgets/rectangle_sides.h"
 #include "ui/widgets/responsive.h"
 #include "ui/widgets/turning_item.h"
 
@@ -23,11 +24,13 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QQmlComponent>
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QTest>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,6 +75,22 @@ protected:
                     std::max({largest, std::abs(one.red() - other.red()),
                               std::abs(one.green() - other.green()), std::abs(one.blue() - other.blue())});
             }
+        return largest;
+    }
+
+    /// Of a channel, between the left and the right halves of `field`, 400x200 pixels, once it is at most 2
+    /// and `ready`, or after 5 s.
+    int halvesDifference(
+        const QQuickItem& field, const std::function<bool()>& ready = [] { return true; }) {
+        const QPoint origin = field.mapToScene({0, 0}).toPoint();
+        int largest = 255;
+        (void)waitUntil(
+            [&] {
+                largest =
+                    largestDifference(journey.window().grabWindow(), {origin, QSize(200, 200)}, {200, 0});
+                return ready() && largest <= 2;
+            },
+            5s);
         return largest;
     }
 
@@ -620,16 +639,65 @@ TEST_F(WidgetsTest, AShadowsSidesDrawnRowByRowAreTheShadersPixels) {
             shadow->setProperty("color", test.color);
             shadow->parentItem()->setOpacity(test.opacity);
         }
-        const QPoint origin = field->mapToScene({0, 0}).toPoint();
-        int largest = 255;
-        (void)waitUntil(
-            [&] {
-                const QImage picture = journey.window().grabWindow();
-                largest = largestDifference(picture, {origin, QSize(200, 200)}, {200, 0});
-                return largest <= 2;
-            },
-            5s);
-        EXPECT_LE(largest, 2) << "at " << test.at.x() << ',' << test.at.y() << " blur " << test.blur;
+        EXPECT_LE(halvesDifference(*field), 2)
+            << "at " << test.at.x() << ',' << test.at.y() << " blur " << test.blur;
+    }
+}
+
+TEST_F(WidgetsTest, ARectanglesSidesDrawnRowByRowAreTheRectanglesPixels) {
+    // The same rounded Rectangle twice over a grey field, 200 pixels apart: its straight sides and inside
+    // drawn row by row where it rests on the window's pixels, and drawn whole by Qt Quick.
+    const std::unique_ptr<QQuickItem> field = laidOver(R"(
+        import QtQuick
+        import Lanternbay
+        Rectangle {
+            property alias rows: rows
+            property alias whole: whole
+            color: "#6a7380"
+            height: 200
+            width: 400
+            PixelRectangle { id: rows; pixelSides: true }
+            Rectangle {
+                id: whole
+                height: rows.height
+                width: rows.width
+                x: rows.x + 200
+                y: rows.y
+            }
+        })");
+    auto* rows = field->property("rows").value<QQuickItem*>();
+    auto* whole = field->property("whole").value<QQuickItem*>();
+    const auto* sides = rows->findChild<RectangleSides*>();
+    ASSERT_NE(sides, nullptr);
+
+    struct Case {
+        QRectF place;
+        qreal radius;
+        QColor color;
+        QColor border;
+        bool drawn = true;
+    };
+    const Case cases[]{
+        // A grid's card at 1920x1080, dark; one at 640x480, light; a radius at a fraction of a pixel, both
+        // colours translucent; off whole pixels, where the Rectangle is shown.
+        {{20, 30, 121, 170}, 27, QColor(0x2b, 0x2d, 0x31), QColor(230, 225, 229, 20)},
+        {{11, 7, 90, 60}, 12, QColor(0xfe, 0xf7, 0xff), QColor(29, 27, 32, 20)},
+        {{15, 15, 60, 80}, 5.5, QColor(0, 120, 200, 200), QColor(255, 255, 0, 160)},
+        {{20.5, 30.25, 121, 170}, 19.2, QColor(0x2b, 0x2d, 0x31), QColor(230, 225, 229, 20), false},
+    };
+    for (const Case& test : cases) {
+        rows->setPosition(test.place.topLeft());
+        rows->setSize(test.place.size());
+        for (QQuickItem* box : {rows, whole}) {
+            box->setProperty("radius", test.radius);
+            box->setProperty("color", test.color);
+        }
+        rows->setProperty("borderColor", test.border);
+        QQmlProperty(whole, "border.color").write(test.border);
+        const int largest = halvesDifference(*field, [&] { return sides->isDrawn() == test.drawn; });
+        EXPECT_EQ(sides->isDrawn(), test.drawn) << "at " << test.place.x();
+        EXPECT_LE(largest, 2) << "at " << test.place.x() << ',' << test.place.y() << " radius "
+                              << test.radius;
     }
 }
 

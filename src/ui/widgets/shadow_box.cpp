@@ -7,7 +7,6 @@
 #include <QSGGeometryNode>
 #include <QSGMaterial>
 #include <QSGTexture>
-#include <QSGTextureMaterial>
 #include <QVector2D>
 
 #include <algorithm>
@@ -82,20 +81,6 @@ public:
 QSGMaterialShader* Material::createShader(QSGRendererInterface::RenderMode) const {
     return new Shader;
 }
-
-/// Rows and columns of one colour each, read from a texture: a program that only reads its texture, which a
-/// software renderer fills on its quick path.
-class SidesMaterial : public QSGOpaqueTextureMaterial {
-public:
-    SidesMaterial() { setFlag(Blending); }
-    [[nodiscard]] QSGMaterialType* type() const override {
-        static QSGMaterialType type;
-        return &type;
-    }
-    [[nodiscard]] QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override {
-        return new TextureShader(TextureShader::Blending::Premultiplied);
-    }
-};
 
 /// The shader's colour at a point of the shadow, premultiplied, before the item's opacity; in floating
 /// point as it works it out.
@@ -320,7 +305,7 @@ private:
     QSGGeometry sides{QSGGeometry::defaultAttributes_TexturedPoint2D(), 0};
     QImage sidesColours;
     std::unique_ptr<QSGTexture> sidesTexture;
-    SidesMaterial sidesSurface;
+    PremultipliedTextureMaterial sidesSurface;
     QSGGeometryNode flat;
 };
 
@@ -344,10 +329,8 @@ void ShadowBox::watch(QQuickWindow* window) {
 
 void ShadowBox::settle() {
     // The rows' program leaves the opacity out.
-    qreal opacity = 1;
-    for (const QQuickItem* item = this; item != nullptr; item = item->parentItem())
-        opacity *= item->opacity();
-    const std::optional<QPointF> now = pixelSides && opacity >= 1 ? placeInPixel(*this) : std::nullopt;
+    const std::optional<QPointF> now =
+        pixelSides && effectiveOpacity(*this) >= 1 ? placeInPixel(*this) : std::nullopt;
     const auto near = [](const std::optional<QPointF>& one, const std::optional<QPointF>& other) {
         return one.has_value() == other.has_value() &&
                (!one || (std::abs(one->x() - other->x()) < 1e-4 && std::abs(one->y() - other->y()) < 1e-4));

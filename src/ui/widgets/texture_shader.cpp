@@ -41,4 +41,13 @@ void TextureShader::updateSampledImage(RenderState& state, int, QSGTexture** tex
         (*texture)->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
 }
 
+QSGMaterialType* PremultipliedTextureMaterial::type() const {
+    static QSGMaterialType type;
+    return &type;
+}
+
+QSGMaterialShader* PremultipliedTextureMaterial::createShader(QSGRendererInterface::RenderMode) const {
+    return new TextureShader(TextureShader::Blending::Premultiplied);
+}
+
 } // namespace lb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSGMaterialShader>
+#include <QSGTextureMaterial>
 
 namespace lb {
 
@@ -31,6 +32,15 @@ public:
 
 private:
     Blending blending;
+};
+
+/// A texture of premultiplied colours drawn by that program, blended over what lies under it: strips of
+/// flat colours, read texel for pixel. The opacity is left out, so the node must lie under none.
+class PremultipliedTextureMaterial : public QSGOpaqueTextureMaterial {
+public:
+    PremultipliedTextureMaterial() { setFlag(Blending); }
+    [[nodiscard]] QSGMaterialType* type() const override;
+    [[nodiscard]] QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
 };
 
 } // namespace lb

@@ -36,4 +36,11 @@ bool liesOnWholePixels(const QQuickItem& item) {
     return place && none(place->x()) && none(place->y());
 }
 
+qreal effectiveOpacity(const QQuickItem& item) {
+    qreal opacity = 1;
+    for (const QQuickItem* under = &item; under != nullptr; under = under->parentItem())
+        opacity *= under->opacity();
+    return opacity;
+}
+
 } // namespace lb

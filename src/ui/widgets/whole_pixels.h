@@ -26,6 +26,9 @@ constexpr double kOverOne = 1 + 1.0 / (1 << 18);
 /// scaled nor turned; nothing otherwise, and outside a window.
 [[nodiscard]] std::optional<QPointF> placeInPixel(const QQuickItem& item);
 
+/// The opacity under which the item is drawn: its own and its ancestors'.
+[[nodiscard]] qreal effectiveOpacity(const QQuickItem& item);
+
 /// Has `settle` called once each frame's animations have moved everything and before the frame is made,
 /// in `window` and while `wanted`, so that an item that draws otherwise at rest hands over within the frame
 /// in which it comes to rest or starts to move; and calls it once now. `connection` holds the watch.

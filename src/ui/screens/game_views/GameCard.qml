@@ -18,12 +18,14 @@ Item {
     readonly property bool scraping: model ? model.isScraping : false
     property alias shadow: shadow
 
-    Rectangle {
+    PixelRectangle {
         id: placeholder
 
         anchors.fill: parent
-        border.color: Theme.alpha(Theme.onSurface, 0.08)
+        borderColor: Theme.alpha(Theme.onSurface, 0.08)
         color: card.fanartStyle ? Theme.surfaceContainerHighest : Theme.surface
+        // The grid's cards rest on whole pixels; the carousel's move and scale by fractions.
+        pixelSides: !card.large && !card.faded
         radius: card.radius
         visible: art.failed || (art.loading && !card.large)
 
