@@ -7,7 +7,7 @@ class DatabaseAdapter;
 /// The current shape of the database.
 namespace Schema {
 
-inline constexpr int kVersion = 98;
+inline constexpr int kVersion = 99;
 
 /// Builds the tables, initial rows and indexes in a new file and stamps it with `kVersion`: all of that
 /// or, whenever the process dies, none of it.

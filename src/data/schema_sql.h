@@ -227,12 +227,15 @@ CREATE TABLE IF NOT EXISTS app_ra_game_list_source (
 )sql";
 
 inline constexpr auto kIndexes = R"sql(
+-- Those of the hashes, the achievements id and the favourites hold only the rows that a query can ask for
+-- (SQLite still uses them for "ra_hash = ?" and "is_favorite = 1"): a scanned game has none of these, so a
+-- first scan writes no entry to them.
 CREATE INDEX IF NOT EXISTS idx_user_roms_app_system_id ON user_roms(app_system_id);
-CREATE INDEX IF NOT EXISTS idx_user_roms_ra_hash ON user_roms(ra_hash);
-CREATE INDEX IF NOT EXISTS idx_user_roms_ss_hash ON user_roms(ss_hash);
+CREATE INDEX IF NOT EXISTS idx_user_roms_ra_hash ON user_roms(ra_hash) WHERE ra_hash IS NOT NULL;
+CREATE INDEX IF NOT EXISTS idx_user_roms_ss_hash ON user_roms(ss_hash) WHERE ss_hash IS NOT NULL;
 CREATE INDEX IF NOT EXISTS idx_user_roms_filename ON user_roms(filename);
-CREATE INDEX IF NOT EXISTS idx_user_roms_is_favorite ON user_roms(is_favorite);
-CREATE INDEX IF NOT EXISTS idx_user_roms_id_ra ON user_roms(id_ra);
+CREATE INDEX IF NOT EXISTS idx_user_roms_is_favorite ON user_roms(is_favorite) WHERE is_favorite = 1;
+CREATE INDEX IF NOT EXISTS idx_user_roms_id_ra ON user_roms(id_ra) WHERE id_ra IS NOT NULL;
 -- The recently played games, newest first, without walking the library. "now" is left out: SQLite refuses
 -- to put the current time in an index, and would fail the write of such a row.
 CREATE INDEX IF NOT EXISTS idx_user_roms_last_played ON user_roms(julianday(last_played))

@@ -1,5 +1,6 @@
 #include "data/game_rows.h"
 
+#include "data/detected_systems.h"
 #include "data/game_lists.h"
 #include "data/game_repository.h"
 #include "data/sqlite_database_provider.h"
@@ -8,11 +9,15 @@
 #include "support/test_library.h"
 #include "support/test_support.h"
 
+#include <sqlite3.h>
+
 namespace lb::test {
 namespace {
 
 using namespace SqliteService;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 QStringList namesOf(const QList<DatabaseGameModel>& games) {
@@ -20,6 +25,32 @@ QStringList namesOf(const QList<DatabaseGameModel>& games) {
     for (const DatabaseGameModel& game : games)
         names.append(game.realName);
     return names;
+}
+
+/// SQLite's plan for each statement that `read` runs, on a connection opened for it and closed after it:
+/// a line a step.
+std::string plansOf(const std::function<void()>& read) {
+    static QStringList statements;
+    const auto watch = +[](sqlite3* connection, const char**, const sqlite3_api_routines*) {
+        const auto record = [](unsigned, void*, void*, void* sql) {
+            statements.append(static_cast<const char*>(sql));
+            return 0;
+        };
+        return sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, record, nullptr);
+    };
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(watch));
+    closeDatabase();
+    (void)getDatabase();
+    statements.clear();
+    read();
+    closeDatabase();
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(watch));
+
+    QStringList plans;
+    for (const QString& statement : std::exchange(statements, {}))
+        for (const Row& step : getDatabase().rawQuery("EXPLAIN QUERY PLAN " + statement))
+            plans.append(step.value("detail").toString());
+    return plans.join('\n').toStdString();
 }
 
 struct GameRows : testing::Test, TestLibrary {
@@ -237,6 +268,27 @@ TEST_F(GameRows, TheRecentlyPlayedAreFoundWithoutWalkingEveryGame) {
                        "ORDER BY julianday(last_played) DESC LIMIT 5"))
         plan.append(step.value("detail").toString());
     EXPECT_THAT(plan, ElementsAre("SCAN user_roms USING INDEX idx_user_roms_last_played"));
+}
+
+TEST_F(GameRows, TheFavouritesAreReadThroughTheirIndex) {
+    // It holds only the favourites, so a query must ask for them in its own terms to be given it.
+    addGame("nes", "loved.nes", {{"is_favorite", 1}});
+    addGame("nes", "other.nes");
+
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"the list",
+         [] { EXPECT_THAT(namesOf(readGames(db(), {.favoritesOnly = true})), ElementsAre("loved.nes")); }},
+        {"the count", [] { EXPECT_EQ(countFavorites(db()), 1); }},
+        {"the systems' list",
+         [] {
+             EXPECT_THAT(getUserDetectedSystems(db(), RomCounts::notCounted),
+                         Contains(testing::Field(&SystemModel::folderName, "favorites")));
+         }},
+    };
+    for (const auto& [name, read] : reads) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(plansOf(read), HasSubstr("INDEX idx_user_roms_is_favorite (is_favorite=?)"));
+    }
 }
 
 } // namespace

@@ -6,12 +6,14 @@
 #include "data/sqlite_config_service.h"
 #include "data/system_catalogue.h"
 #include "platform/assets.h"
+#include "support/child_process.h"
 #include "support/test_library.h"
 #include "support/test_support.h"
 
 namespace lb::test {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -24,11 +26,13 @@ struct Upgrade : testing::Test, TestLibrary {
 
     static QStringList texts(const QString& sql) { return db().prepare(sql).texts(); }
 
+    /// A partial index by its whole definition too, since a query uses it only for the rows it holds.
     static QStringList columnsAndIndexes() {
         return texts(R"(
             SELECT t.name || '.' || c.name FROM sqlite_master t, pragma_table_info(t.name) c
             UNION SELECT name || ' on ' || tbl_name FROM sqlite_master
-            WHERE type IN ('index', 'trigger') AND sql NOT NULL)");
+            WHERE type IN ('index', 'trigger') AND sql NOT NULL
+            UNION SELECT sql FROM sqlite_master WHERE type = 'index' AND sql LIKE '% WHERE %')");
     }
 
     /// Every row of every table, but for the time stamps.
@@ -50,7 +54,7 @@ struct Upgrade : testing::Test, TestLibrary {
 
 struct UpgradeFrom : Upgrade, testing::WithParamInterface<int> {};
 
-INSTANTIATE_TEST_SUITE_P(Versions, UpgradeFrom, testing::Values(4, 47, 52, 92, 93),
+INSTANTIATE_TEST_SUITE_P(Versions, UpgradeFrom, testing::Values(4, 47, 52, 92, 93, 98),
                          testing::PrintToStringParamName());
 
 TEST_P(UpgradeFrom, EndsWithEveryColumnAndIndexOfANewDatabase) {
@@ -128,7 +132,7 @@ TEST_F(Upgrade, AFailedStepIsUndoneAndTheNextOpeningEndsTheSame) {
         {"user_kept_games", Schema::kVersion - 1},
         {"user_save_conflicts", Schema::kVersion - 1},
         {"app_catalogue_stamp", Schema::kVersion - 1},
-        {"idx_user_roms_last_played", Schema::kVersion - 1},
+        {"idx_user_roms_last_played", 97},
     };
     for (const auto& [name, lastGoodVersion] : faults) {
         SCOPED_TRACE(name);
@@ -141,6 +145,39 @@ TEST_F(Upgrade, AFailedStepIsUndoneAndTheNextOpeningEndsTheSame) {
         EXPECT_EQ(columnsAndIndexes(), shape);
         EXPECT_EQ(contents(), rows);
     }
+}
+
+TEST_F(Upgrade, AProcessKilledAtAnyStatementOfTheLastStepLeavesTheOldFileOrTheNewOne) {
+    installOldDatabase(98);
+    const QString old = path("version 98");
+    copyFileAtomically(userData("data.sqlite"), old);
+    const QStringList shape = columnsAndIndexes();
+    const QStringList rows = contents();
+    // The version, then the indexes of the games and how many of them are partial.
+    const auto killedFile = [&] {
+        return file()
+            .queryValue("SELECT (SELECT user_version FROM pragma_user_version) || ' ' || COUNT(*) || ' ' || "
+                        "SUM(partial) FROM pragma_index_list('user_roms')")
+            .toString();
+    };
+
+    int statements = 0;
+    for (bool finished = false; !finished && !HasFailure(); ++statements) {
+        SCOPED_TRACE(statements);
+        SqliteService::closeDatabase();
+        for (const char* name : {"data.sqlite-wal", "data.sqlite-shm"})
+            QFile::remove(userData(name));
+        copyFileAtomically(old, userData("data.sqlite"));
+        finished = survivesInChild([&] {
+            dieAfterStatements(statements);
+            (void)db();
+        });
+        // Only the index of the times played partial at 98, four more at 99, and never one missing.
+        EXPECT_THAT(killedFile(), AnyOf("98 8 1", "99 8 5"));
+        EXPECT_EQ(columnsAndIndexes(), shape);
+        EXPECT_EQ(contents(), rows);
+    }
+    EXPECT_GT(statements, 10);
 }
 
 TEST_F(Upgrade, AFileWithoutAVersionRunsTheWholeChain) {

@@ -38,10 +38,12 @@ void TestLibrary::installOldDatabase(int version, const QString& alterations) co
         QFile::remove(userData(name));
     const QString folder = sourcePath("tests/data/old_databases/");
     QString sql = readFile(folder + QString("version_%1.sql").arg(version));
-    // A recent version is described as what it lacks against a new file.
+    // A recent version is described as what it lacks against a new file, or against version 98.
     if (version >= 92) {
         (void)db();
         SqliteService::closeDatabase();
+        if (version < 98)
+            sql.prepend(readFile(folder + "version_98.sql"));
         sql += readFile(folder + "recent_rows.sql");
     }
     DatabaseAdapter::open(userData("data.sqlite")).execute(sql.replace("{roms}", path("roms")) + alterations);

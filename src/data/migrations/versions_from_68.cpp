@@ -164,6 +164,17 @@ constexpr auto kLastPlayedIndexAt98 = R"sql(
 CREATE INDEX IF NOT EXISTS idx_user_roms_last_played ON user_roms(julianday(last_played))
     WHERE lower(last_played) <> 'now' AND julianday(last_played) IS NOT NULL)sql";
 
+// A scanned game's row then adds no entry to them, which a first scan of 50,000 games notices.
+constexpr auto kPartialIndexesAt99 = R"sql(
+DROP INDEX IF EXISTS idx_user_roms_ra_hash;
+DROP INDEX IF EXISTS idx_user_roms_ss_hash;
+DROP INDEX IF EXISTS idx_user_roms_is_favorite;
+DROP INDEX IF EXISTS idx_user_roms_id_ra;
+CREATE INDEX idx_user_roms_ra_hash ON user_roms(ra_hash) WHERE ra_hash IS NOT NULL;
+CREATE INDEX idx_user_roms_ss_hash ON user_roms(ss_hash) WHERE ss_hash IS NOT NULL;
+CREATE INDEX idx_user_roms_is_favorite ON user_roms(is_favorite) WHERE is_favorite = 1;
+CREATE INDEX idx_user_roms_id_ra ON user_roms(id_ra) WHERE id_ra IS NOT NULL)sql";
+
 } // namespace
 
 QList<Migration> versionsFrom68() {
@@ -247,6 +258,8 @@ QList<Migration> versionsFrom68() {
          "completed"},
         {98, "Finding the recently played games without walking the library",
          runSql(kLastPlayedIndexAt98, "Migration v98: idx_user_roms_last_played created"), "completed"},
+        {99, "Indexing only the games that have a hash, an achievements id or a favourite",
+         runSql(kPartialIndexesAt99, "Migration v99: four indexes of user_roms made partial"), "completed"},
     };
 }
 

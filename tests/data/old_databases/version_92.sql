@@ -1,4 +1,5 @@
--- Run on a new file: takes away what versions 93 and 94 added, and what upgrades by older releases never gave.
+-- Run on a file of version 98: takes away what versions 93 and 94 added, and what upgrades by older releases
+-- never gave.
 PRAGMA user_version = 92;
 
 ALTER TABLE user_config DROP COLUMN game_carousel_card_style;
