@@ -10,6 +10,7 @@
 #include "platform/assets.h"
 #include "platform/font_matching.h"
 #include "platform/free_memory.h"
+#include "platform/software_drawing.h"
 #include "ui/screens/root/app_root.h"
 #include "ui/screens/secondary/secondary_screen.h"
 
@@ -70,7 +71,9 @@ auto findEntryPoint(const QString& name) {
 
 /// Before the window: Qt checks the graphics driver when it makes the first one, which keeps this thread
 /// for 50-60 ms, and the main entry point's definition files and library are read on workers meanwhile.
+/// The driver reads how many threads it may draw on as it starts.
 std::vector<std::shared_ptr<void>> useAssets(const QString& folder, const QString& entryPoint) {
+    limitSoftwareDrawingThreads();
     Assets::setRoot(folder);
     for (const char* asset : kEssentialAssets)
         if (!Assets::exists(asset))

@@ -4,6 +4,7 @@
 #include "base/worker.h"
 #include "platform/process_detaching.h"
 #include "platform/program_output.h"
+#include "platform/software_drawing.h"
 
 #include <QCoroProcess>
 #include <QDir>
@@ -70,6 +71,7 @@ QFuture<int> start(const QString& executable, const QStringList& arguments,
     const QString printed = output ? output->path() : QProcess::nullDevice();
     process->setStandardOutputFile(printed, QIODevice::Append);
     process->setStandardErrorFile(printed, QIODevice::Append);
+    process->setProcessEnvironment(environmentForPrograms());
     detach(*process);
     startOrThrow(*process, executable, arguments);
     if (output)

@@ -3,10 +3,12 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "platform/program_output.h"
+#include "platform/software_drawing.h"
 #include "support/stub_emulator.h"
 #include "support/test_support.h"
 
 #include <QDir>
+#include <QThread>
 
 namespace lb::test {
 namespace {
@@ -66,6 +68,34 @@ TEST(Processes, KeepTheLastLinesThatAProgramPrintsAndNoFileOfThem) {
     Clock::advance(10s);
     EXPECT_EQ(talkative->lastLines(2), "");
     EXPECT_EQ(output->lastLines(1), "three") << "a short output is left alone";
+}
+
+// The limit on the drawing threads is the application's own: an emulator drawing without a graphics card
+// takes the threads that the user gave it, or as many as it likes.
+TEST(Processes, ProgramsGetTheUsersDrawingThreadsNotTheApplicationsLimit) {
+    const QString shell = Processes::findExecutable("sh", Linux);
+    const QByteArray spared = qgetenv("LP_NUM_THREADS");
+    const auto threadsOfAProgram = [&] {
+        const auto output = std::make_shared<ProgramOutput>();
+        exitCodeOf(Processes::start(shell, {"-c", "echo \"${LP_NUM_THREADS-none}\""}, output));
+        return output->lastLines(1);
+    };
+
+    qputenv("LP_NUM_THREADS", "3");
+    limitSoftwareDrawingThreads();
+    EXPECT_EQ(qgetenv("LP_NUM_THREADS"), "3");
+    EXPECT_EQ(threadsOfAProgram(), "3");
+
+    qunsetenv("LP_NUM_THREADS");
+    limitSoftwareDrawingThreads();
+    EXPECT_EQ(qgetenv("LP_NUM_THREADS"), QThread::idealThreadCount() > 8 ? "8" : "");
+    EXPECT_EQ(threadsOfAProgram(), "none");
+
+    if (spared.isNull())
+        qunsetenv("LP_NUM_THREADS");
+    else
+        qputenv("LP_NUM_THREADS", spared);
+    EXPECT_EQ(threadsOfAProgram(), spared.isNull() ? "none" : spared);
 }
 
 TEST(Processes, LinuxFindsWholeNamesOfLivingProcesses) {
