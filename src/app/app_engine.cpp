@@ -13,6 +13,7 @@
 #include "platform/software_drawing.h"
 #include "ui/screens/root/app_root.h"
 #include "ui/screens/secondary/secondary_screen.h"
+#include "ui/widgets/turning_window.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -92,6 +93,9 @@ AppEngine::AppEngine(QSize windowSize, const QString& assetsFolder, const QStrin
     matchFontsWithinTheirFile();
 
     drawWithoutDepth(mainWindow);
+    TurningWindow::paceWith([](QQuickWindow& window) {
+        return std::make_shared<FramePacer>(window, FramePacer::Rhythm::Follows);
+    });
     mainWindow.setTitle(AppInfo::name());
     mainWindow.setColor(Qt::black);
     mainWindow.resize(windowSize);

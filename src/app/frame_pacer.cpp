@@ -27,7 +27,7 @@ nanoseconds intervalOf(const QScreen* screen) {
 
 // Real time on purpose throughout: this is about the display, which no test clock drives.
 struct FramePacer::Beat {
-    explicit Beat(nanoseconds interval) : interval(interval) {}
+    Beat(nanoseconds interval, bool setsRhythm) : interval(interval), setsRhythm(setsRhythm) {}
 
     /// On the UI thread, just before it asks for its scene to be taken over and waits for that.
     void beforeHandOver() {
@@ -64,7 +64,8 @@ struct FramePacer::Beat {
         const nanoseconds frameInterval = interval.load();
         nextFrameDue = std::max(steady_clock::now(), frameBegan + frameInterval);
         // The scan's slices end before this, so that a scene they changed is handed over in time for it.
-        FrameRhythm::noteFrameReady(nextFrameDue, frameInterval);
+        if (setsRhythm)
+            FrameRhythm::noteFrameReady(nextFrameDue, frameInterval);
         // Qt holds the UI thread for a newly exposed window's frame until this point: its wait would be ours.
         if (std::exchange(uiWaitsForTheSwap, false))
             return;
@@ -75,6 +76,7 @@ struct FramePacer::Beat {
     }
 
     std::atomic<nanoseconds> interval;
+    const bool setsRhythm;
 
     std::mutex mutex;
     std::condition_variable sceneOffered;
@@ -89,7 +91,8 @@ struct FramePacer::Beat {
     bool uiWaitsForTheSwap = false;
 };
 
-FramePacer::FramePacer(QQuickWindow& window) : beat(std::make_shared<Beat>(intervalOf(window.screen()))) {
+FramePacer::FramePacer(QQuickWindow& window, Rhythm rhythm)
+    : beat(std::make_shared<Beat>(intervalOf(window.screen()), rhythm == Rhythm::Sets)) {
     connect(&window, &QWindow::screenChanged, this, &FramePacer::useScreen);
     // Direct, each on the thread that emits it: the UI thread emits the first just before it hands its
     // scene over, the thread that draws the others.

@@ -21,7 +21,11 @@ class FramePacer : public QObject {
     Q_OBJECT
 
 public:
-    explicit FramePacer(QQuickWindow& window);
+    /// Whether the window's frames set the rhythm that the program's work between frames keeps to
+    /// (`FrameRhythm`): the main window's do, a small window's inside it do not.
+    enum class Rhythm { Sets, Follows };
+
+    explicit FramePacer(QQuickWindow& window, Rhythm rhythm = Rhythm::Sets);
 
     /// The shortest time between two frames, from the display's refresh rate.
     [[nodiscard]] std::chrono::nanoseconds interval() const;

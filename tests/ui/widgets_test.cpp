@@ -147,6 +147,45 @@ protected:
 
     [[nodiscard]] QString signalLog() const { return gallery->property("log").toString(); }
 
+    /// The same scene twice side by side: a button whose spinner turns under a dim layer, a mark that a key
+    /// in a dialog would change, and a card that may come over the spinner; in a layer that lifts what
+    /// turns (`kept`), and drawn as it is (`still`).
+    std::unique_ptr<QQuickItem> dimmedSpinnerTwice(bool turnsApart) {
+        return laidOver(QString(R"(
+            import QtQuick
+            import Lanternbay
+            Rectangle {
+                id: frame
+                property alias kept: kept
+                property alias still: still
+                property real cardX: 200
+                property color mark: "#d8d4e0"
+                property bool turning: true
+                color: "white"
+                height: 150
+                width: 480
+                component Scene: Item {
+                    height: 120
+                    width: 200
+                    Rectangle { anchors.fill: parent; color: "#3a5f8a" }
+                    Rectangle {
+                        color: "#6070c0"; height: 36; radius: 8; width: 60; x: 120; y: 70
+                        Spinner {
+                            anchors.centerIn: parent; color: "white"; size: 20; thickness: 2
+                            visible: frame.turning
+                        }
+                    }
+                    Rectangle { color: frame.mark; height: 20; width: 40; x: 10; y: 10 }
+                    Rectangle { anchors.fill: parent; color: Qt.rgba(0.1, 0.1, 0.15, 0.6) }
+                    Rectangle { color: "#d8d4e0"; height: 100; radius: 12; width: 100; x: frame.cardX; y: 10 }
+                }
+                RestingLayer { id: kept; height: 120; liftsTurning: true; turnsApart: %1; width: 200; Scene {} }
+                Scene { id: still; x: 256 }
+            })")
+                            .arg(turnsApart ? "true" : "false")
+                            .toUtf8());
+    }
+
     struct SpinnerRun;
     SpinnerRun newSpinnerRun();
     QImage spinnerFrame(const SpinnerRun& run);
@@ -1078,36 +1117,7 @@ TEST_F(WidgetsTest, ARestingLayerShowsItsContentsPixelsWhereverItIsAndHowever) {
 }
 
 TEST_F(WidgetsTest, ARestingLayerLiftsWhatTurnsUnderADimLayerOverItsCopy) {
-    // The same scene twice side by side: a button whose spinner turns under a dim layer, and a card that
-    // may come over the spinner; in a layer that lifts what turns, and drawn as it is.
-    const std::unique_ptr<QQuickItem> frame = laidOver(R"(
-        import QtQuick
-        import Lanternbay
-        Rectangle {
-            id: frame
-            property alias kept: kept
-            property real cardX: 200
-            property bool turning: true
-            color: "white"
-            height: 150
-            width: 480
-            component Scene: Item {
-                height: 120
-                width: 200
-                Rectangle { anchors.fill: parent; color: "#3a5f8a" }
-                Rectangle {
-                    color: "#6070c0"; height: 36; radius: 8; width: 60; x: 120; y: 70
-                    Spinner {
-                        anchors.centerIn: parent; color: "white"; size: 20; thickness: 2
-                        visible: frame.turning
-                    }
-                }
-                Rectangle { anchors.fill: parent; color: Qt.rgba(0.1, 0.1, 0.15, 0.6) }
-                Rectangle { color: "#d8d4e0"; height: 100; radius: 12; width: 100; x: frame.cardX; y: 10 }
-            }
-            RestingLayer { id: kept; height: 120; liftsTurning: true; width: 200; Scene {} }
-            Scene { x: 256 }
-        })");
+    const std::unique_ptr<QQuickItem> frame = dimmedSpinnerTwice(false);
     auto* kept = frame->property("kept").value<QQuickItem*>();
     auto* turning = kept->findChild<TurningItem*>();
     ASSERT_NE(turning, nullptr);
@@ -1170,6 +1180,71 @@ TEST_F(WidgetsTest, ARestingLayerLiftsWhatTurnsUnderADimLayerOverItsCopy) {
         EXPECT_LE(largest, 1) << test.what;
         // Its arc mixed with the dim layer's colour, as the dim layer blended over it.
         EXPECT_LE(lightApart, 2) << test.what;
+    }
+}
+
+TEST_F(WidgetsTest, WhatALayerLiftsTurnsInAWindowOfItsOwnWhileTheWindowUnderItDrawsNothing) {
+    const std::unique_ptr<QQuickItem> frame = dimmedSpinnerTwice(true);
+    auto* kept = frame->property("kept").value<QQuickItem*>();
+    auto* turning = kept->findChild<TurningItem*>();
+    ASSERT_NE(turning, nullptr);
+    frame->property("still").value<QQuickItem*>()->findChild<TurningItem*>()->setProperty("running", false);
+    auto* spinner = qobject_cast<QQuickItem*>(turning->parent());
+    QQuickWindow* apart = nullptr;
+    int apartShownOrHidden = 0;
+
+    struct Case {
+        const char* what;
+        qreal cardX;
+        const char* mark;
+        bool turnsApart;
+        int shownOrHidden;
+    };
+    const Case cases[]{
+        {"resting", 200, "#d8d4e0", true, 0},
+        {"a change away from the spinner", 200, "#a04040", true, 0},
+        {"the card over the spinner", 100, "#a04040", false, 1},
+        {"resting again", 200, "#a04040", true, 2},
+    };
+    for (const Case& test : cases) {
+        frame->setProperty("cardX", test.cardX);
+        frame->setProperty("mark", QColor(test.mark));
+        const auto inItsOwn = [&] { return turning->window() != &journey.window(); };
+        (void)waitUntil([&] { return inItsOwn() == test.turnsApart; }, 5s);
+        ASSERT_EQ(inItsOwn(), test.turnsApart) << test.what;
+        if (apart == nullptr && test.turnsApart) {
+            apart = turning->window();
+            QObject::connect(apart, &QWindow::visibleChanged, frame.get(), [&] { ++apartShownOrHidden; });
+        }
+        // What the change itself draws.
+        (void)journey.framesWithin(300ms);
+        EXPECT_EQ(apartShownOrHidden, test.shownOrHidden) << test.what;
+        if (!test.turnsApart)
+            continue;
+        EXPECT_EQ(journey.framesWithin(1s).swapped, 0) << test.what;
+
+        // Its window over the spinner's box shows the box's pixels, the arc mixed with the dim layer's
+        // colour, as the scene drawn as it is does.
+        const QImage own = apart->grabWindow();
+        const QImage drawn = journey.window().grabWindow();
+        // A child of the window, placed in its pixels.
+        const QRect box(apart->position(), apart->size());
+        ASSERT_TRUE(spinner->mapRectToScene(spinner->boundingRect()).toAlignedRect().adjusted(-2, -2, 2, 2) ==
+                    box)
+            << test.what;
+        const auto lightAndDark = [](const QImage& picture, const QRect& area) {
+            std::pair<int, int> range{0, 255};
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const int light = picture.pixelColor(x, y).lightness();
+                    range = {std::max(range.first, light), std::min(range.second, light)};
+                }
+            return range;
+        };
+        const auto [ownLight, ownDark] = lightAndDark(own, own.rect());
+        const auto [drawnLight, drawnDark] = lightAndDark(drawn, box.translated(256, 0));
+        EXPECT_LE(std::abs(ownLight - drawnLight), 2) << test.what;
+        EXPECT_LE(std::abs(ownDark - drawnDark), 1) << test.what;
     }
 }
 
@@ -1438,6 +1513,38 @@ WidgetsTest::SpinnerRun WidgetsTest::newSpinnerRun() {
 
 QImage WidgetsTest::spinnerFrame(const SpinnerRun& run) {
     return journey.window().grabWindow().copy(run.field->mapRectToScene(QRectF(0, 0, 200, 200)).toRect());
+}
+
+TEST_F(WidgetsTest, ASpinnerWhoseLookChangesAfterTheFramesPolishKeepsThePictureOfItsNewLook) {
+    // As a copy of the window tints what it lifts, once each frame's animations have run.
+    const SpinnerRun run = newSpinnerRun();
+    auto* spinner = qobject_cast<QQuickItem*>(run.kept->parentItem()->parentItem());
+    ASSERT_NE(spinner, nullptr);
+    const QString first = run.kept->pictureKey();
+    journey.waitFor([&] { return readLayerPicture(run.kept->picturePath(), first).has_value(); });
+    const QColor green("#20a040");
+    const QMetaObject::Connection tinting =
+        QObject::connect(&journey.window(), &QQuickWindow::afterAnimating, spinner,
+                         [&] { spinner->setProperty("color", green); });
+    journey.window().update();
+    journey.waitFor([&] { return run.kept->pictureKey() != first; });
+    QObject::disconnect(tinting);
+    const QString key = run.kept->pictureKey();
+    journey.waitFor([&] { return readLayerPicture(run.kept->picturePath(), key).has_value(); });
+
+    // The arc's most opaque texel, unpremultiplied, is the new colour.
+    const QImage texels =
+        readLayerPicture(run.kept->picturePath(), key)->texels.convertToFormat(QImage::Format_ARGB32);
+    QColor arc = Qt::transparent;
+    for (int y = 0; y < texels.height(); ++y)
+        for (int x = 0; x < texels.width(); ++x)
+            if (const QColor texel = texels.pixelColor(x, y); texel.alpha() > arc.alpha())
+                arc = texel;
+    EXPECT_EQ(arc.alpha(), 255);
+    EXPECT_LE(std::max({std::abs(arc.red() - green.red()), std::abs(arc.green() - green.green()),
+                        std::abs(arc.blue() - green.blue())}),
+              1)
+        << arc.name().toStdString();
 }
 
 TEST_F(WidgetsTest, ASpinnerWhoseCacheCannotBeWrittenDrawsItsLayerEveryRunWithoutAWarning) {

@@ -15,6 +15,9 @@ Item {
     // Whether what turns inside it is lifted over the copy (`LayerCopy`): it is then copied only while
     // something turns.
     property alias liftsTurning: copy.liftsTurning
+    // Whether what is lifted turns in a small window of its own over its box once the copy has rested, so
+    // that the window draws no frames (`LayerCopy`).
+    property alias turnsApart: copy.turnsApart
     readonly property alias resting: copy.resting
 
     Item {

@@ -186,7 +186,7 @@ void KeptLayer::refresh() {
     key = next;
     const bool wasShown = isShown();
     picture = knownPicture(key);
-    capture = picture ? nullptr : std::make_shared<Capture>(key);
+    newCapture(picture ? nullptr : std::make_shared<Capture>(key));
     update();
     if (isShown() != wasShown)
         emit shownChanged();
@@ -197,9 +197,24 @@ void KeptLayer::fallBack() {
         return;
     remember(key, nullptr);
     picture.reset();
-    capture = std::make_shared<Capture>(key);
+    newCapture(std::make_shared<Capture>(key));
     update();
     emit shownChanged();
+}
+
+void KeptLayer::newCapture(std::shared_ptr<Capture> next) {
+    capture = std::move(next);
+    // A look changed after this frame's items were polished reaches the layered item's nodes only in the
+    // next frame's: until then its layer still holds the look before, which is not to be kept for this one.
+    capturePolished = false;
+    if (capture)
+        polish();
+}
+
+void KeptLayer::updatePolish() {
+    QQuickItem::updatePolish();
+    if (capture && !std::exchange(capturePolished, true))
+        update();
 }
 
 void KeptLayer::captureOn(QQuickWindow* window) {
@@ -214,7 +229,7 @@ QSGNode* KeptLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (!picture) {
         delete old;
         drawn.reset();
-        if (capture && layered && layered->isTextureProvider()) {
+        if (capture && capturePolished && layered && layered->isTextureProvider()) {
             const std::scoped_lock lock(capture->mutex);
             if (!capture->done && !capture->layer) {
                 capture->layer = layered->textureProvider();

@@ -53,10 +53,12 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void componentComplete() override;
+    void updatePolish() override;
 
 private:
     void refresh();
     void fallBack();
+    void newCapture(std::shared_ptr<Capture> next);
     void captureOn(QQuickWindow* window);
 
     QQuickItem* layered = nullptr;
@@ -64,6 +66,8 @@ private:
     QString key;
     std::shared_ptr<const LayerPicture> picture;
     std::shared_ptr<Capture> capture;
+    /// Whether the items have been polished since `capture` was made, so that the layer draws its look.
+    bool capturePolished = false;
     /// The picture of the node, which the thread that draws keeps while the UI thread waits for it.
     std::shared_ptr<const LayerPicture> drawn;
     QMetaObject::Connection afterRendering;

@@ -3,6 +3,7 @@
 #include "ui/widgets/opengl_steps.h"
 #include "ui/widgets/texture_shader.h"
 #include "ui/widgets/turning_item.h"
+#include "ui/widgets/turning_window.h"
 #include "ui/widgets/whole_pixels.h"
 
 #include <QQuickWindow>
@@ -14,8 +15,33 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 namespace lb {
+
+/// A box of the copy's texels that the UI thread asks for, and the thread that draws reads back.
+struct LayerCopy::BoxReading {
+    std::mutex mutex;
+    /// Null while none is asked for.
+    QRect asked;
+    quint64 askedAt = 0;
+    QImage pixels;
+    QRect read;
+    quint64 readAt = 0;
+
+    /// On the thread that draws, with the window's context current.
+    void readIfAsked(QSGTexture& texture, QQuickWindow& window) {
+        const std::lock_guard lock(mutex);
+        if (asked.isNull())
+            return;
+        window.beginExternalCommands();
+        pixels = readTexels(texture, asked);
+        window.endExternalCommands();
+        read = std::exchange(asked, {});
+        readAt = askedAt;
+    }
+};
+
 namespace {
 
 class CopyMaterial : public QSGOpaqueTextureMaterial {
@@ -52,7 +78,9 @@ public:
     CopyNode(const CopyNode&) = delete;
     CopyNode& operator=(const CopyNode&) = delete;
 
-    void set(QSGTextureProvider* provider, QSizeF size, QQuickWindow* shownIn) {
+    void set(QSGTextureProvider* provider, QSizeF size, QQuickWindow* shownIn,
+             std::shared_ptr<LayerCopy::BoxReading> boxes) {
+        reading = std::move(boxes);
         layer = provider;
         area = size;
         window = shownIn;
@@ -79,8 +107,11 @@ public:
                 copied = into;
                 copiedAt = texels;
             }
-            if (copy)
+            if (copy) {
                 texture = copy.get();
+                if (reading)
+                    reading->readIfAsked(*copy, *window);
+            }
         }
         if (texture)
             texture->setFiltering(QSGTexture::Nearest);
@@ -116,6 +147,7 @@ private:
 
     QPointer<QSGTextureProvider> layer;
     QQuickWindow* window = nullptr;
+    std::shared_ptr<LayerCopy::BoxReading> reading;
     /// The layer's texels, in a layout that a software renderer reads on its quick path.
     unsigned copied = 0;
     QSize copiedAt;
@@ -155,15 +187,34 @@ qreal opacityBelow(const QQuickItem* item, const QQuickItem* frame) {
     return opacity;
 }
 
+/// What is drawn after `item` over `area` (in `frame`'s units): what follows it in `parent`, and what
+/// follows each item above that, up to `frame`, in the order drawn.
+void drawnAfter(const QQuickItem* item, const QQuickItem* parent, const QQuickItem* frame, const QRectF& area,
+                std::vector<std::pair<QQuickItem*, qreal>>& over) {
+    for (const QQuickItem* below = item; below != frame && parent != nullptr;) {
+        QList<QQuickItem*> siblings = parent->childItems();
+        std::stable_sort(siblings.begin(), siblings.end(),
+                         [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+        for (qsizetype after = siblings.indexOf(below) + 1; after < siblings.size(); ++after)
+            drawnInto(siblings[after], area, frame, opacityBelow(parent, frame), over);
+        below = parent;
+        parent = parent->parentItem();
+    }
+}
+
+/// Frames of the window shown without a change before what is lifted turns in a window of its own.
+constexpr int kCalmFramesBeforeApart = 3;
+
 } // namespace
 
-LayerCopy::LayerCopy(QQuickItem* parent) : QQuickItem(parent) {
+LayerCopy::LayerCopy(QQuickItem* parent) : QQuickItem(parent), reading(std::make_shared<BoxReading>()) {
     setFlag(ItemHasContents);
     connect(this, &LayerCopy::liftsTurningChanged, this, &LayerCopy::settle);
 }
 
 LayerCopy::~LayerCopy() {
     putBack();
+    apart.reset();
 }
 
 void LayerCopy::setSource(QQuickItem* item) {
@@ -188,6 +239,10 @@ void LayerCopy::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
 }
 
 void LayerCopy::watch(QQuickWindow* window) {
+    // Its own window lies in the window that it was in.
+    putBack();
+    apart.reset();
+    QObject::disconnect(frameSwapped);
     settleAfterEachFrame(afterAnimating, window, true, this, &LayerCopy::settle);
 }
 
@@ -223,15 +278,7 @@ bool LayerCopy::mayLift(const std::vector<TurningItem*>& turning, std::vector<QC
         // What is drawn after it: what follows it in its place, and what follows each item above it, in
         // the order drawn.
         std::vector<std::pair<QQuickItem*, qreal>> over;
-        for (const QQuickItem* below = item; below != drawn;) {
-            const QQuickItem* parent = below == item ? place : below->parentItem();
-            QList<QQuickItem*> siblings = parent->childItems();
-            std::stable_sort(siblings.begin(), siblings.end(),
-                             [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
-            for (qsizetype after = siblings.indexOf(below) + 1; after < siblings.size(); ++after)
-                drawnInto(siblings[after], area, drawn, opacityBelow(parent, drawn), over);
-            below = parent;
-        }
+        drawnAfter(item, place, drawn, area, over);
         if (over.size() > 1 || (over.size() == 1 && !coversAll(*over.front().first, *drawn)))
             return false;
         QColor tint = Qt::transparent;
@@ -248,9 +295,80 @@ void LayerCopy::putBack() {
     for (const QPointer<TurningItem>& item : std::exchange(lifted, {}))
         if (item)
             item->putBack();
+    if (apart)
+        apart->hide();
+}
+
+void LayerCopy::handBack() {
+    if (!apart || !apart->isShown())
+        return;
+    // In the same step as their own window goes, before it could draw a frame without them: the display
+    // keeps that window's last pixels, the arc's included, until this window's next frame covers them.
+    for (const QPointer<TurningItem>& item : lifted)
+        if (item)
+            item->lift(this, item->tint());
+    apart->hide();
+}
+
+QRect LayerCopy::apartBox() const {
+    QRectF area;
+    for (const QPointer<TurningItem>& item : lifted)
+        if (item && item->place())
+            area |= item->place()->mapRectToScene(QRectF(item->turnsAt(), item->size()));
+    const QQuickItem* top = window()->contentItem();
+    // A margin for the edge of what turns, drawn smooth.
+    const QRect box = area.toAlignedRect().adjusted(-2, -2, 2, 2) & QRect(QPoint(), window()->size());
+    std::vector<std::pair<QQuickItem*, qreal>> over;
+    drawnAfter(this, parentItem(), top, box, over);
+    return over.empty() ? box : QRect();
+}
+
+QImage LayerCopy::boxRead(const QRect& box) {
+    const std::lock_guard lock(reading->mutex);
+    const QRect texels = box.translated(-mapToScene({0, 0}).toPoint());
+    if (reading->readAt == changes && reading->read == texels && !reading->pixels.isNull())
+        return std::exchange(reading->pixels, {});
+    if (reading->asked.isNull() || reading->askedAt != changes) {
+        reading->asked = texels;
+        reading->askedAt = changes;
+    }
+    return {};
+}
+
+void LayerCopy::afterFrame() {
+    if (!turnsApart || !resting || lifted.empty())
+        return;
+    if (apart && apart->isShown()) {
+        // The copy changed under the box: the small window shows its new pixels under what turns.
+        if (QImage pixels = boxRead(apart->box()); !pixels.isNull() && pixels != apartPixels) {
+            apart->show(apart->box(), pixels);
+            apartPixels = std::move(pixels);
+        }
+        return;
+    }
+    if (++calmFrames < kCalmFramesBeforeApart)
+        return;
+    const QRect box = apartBox();
+    if (box.isEmpty())
+        return;
+    QImage pixels = boxRead(box);
+    if (pixels.isNull())
+        return;
+    if (!apart)
+        apart = std::make_unique<TurningWindow>(*window());
+    apart->show(box, pixels);
+    apartPixels = std::move(pixels);
+    for (const QPointer<TurningItem>& item : lifted)
+        if (item)
+            item->lift(apart->contentItem(), item->tint(), box.topLeft());
 }
 
 void LayerCopy::settle() {
+    ++changes;
+    calmFrames = 0;
+    // The small window stays through changes that leave the box of the window alone, as a key in a dialog.
+    if (apart && apart->isShown() && (!rests() || apartBox() != apart->box()))
+        handBack();
     bool now = rests();
     if (liftsTurning) {
         QQuickItem* drawn = drawnItem();
@@ -283,6 +401,14 @@ void LayerCopy::settle() {
             if (item)
                 item->follow();
     }
+    if (apart && apart->isShown())
+        (void)boxRead(apart->box());
+    const bool watchesFrames = turnsApart && now && !lifted.empty();
+    if (!watchesFrames)
+        QObject::disconnect(frameSwapped);
+    else if (!frameSwapped && window())
+        frameSwapped = connect(window(), &QQuickWindow::frameSwapped, this, &LayerCopy::afterFrame,
+                               Qt::QueuedConnection);
     if (now == resting)
         return;
     resting = now;
@@ -298,7 +424,7 @@ QSGNode* LayerCopy::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     if (node == nullptr)
         node = new CopyNode;
-    node->set(source->textureProvider(), size(), window());
+    node->set(source->textureProvider(), size(), window(), reading);
     return node;
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QImage>
 #include <QMetaObject>
 #include <QPointer>
 #include <QQuickItem>
 
+#include <memory>
 #include <vector>
 
 namespace lb {
 
 class TurningItem;
+class TurningWindow;
 
 /// Shows the texture of `source`, a live `ShaderEffectSource` of an item that it covers, in place of that
 /// item while this item rests: at whole pixels of the window, neither scaled nor turned, at full opacity.
@@ -26,6 +29,13 @@ class TurningItem;
 /// the same place, mixed with that rectangle's colour: the rectangle blended over the turning thing, or
 /// the thing in the mixed colour over the rectangle, come to the same within rounding.
 ///
+/// With `turnsApart` as well, once the copy has rested for a few frames with something lifted, what is
+/// lifted turns in a small window of its own over its box (`TurningWindow`), over the copy's pixels of that
+/// box read back once, so that this window draws no frames at all; where nothing else of the window is drawn
+/// over that box. It stays while the window's frames leave that box alone, showing the copy's pixels of it
+/// as they are read after each; otherwise the lifted items come back over the copy and the small window
+/// goes in one step, before it could draw a frame without them.
+///
 /// `RestingLayer` puts the three together: the source's `hideSource` binds to `resting`, and its
 /// `sourceRect` starts at the item's corner and reaches its size rounded up to whole units, so that a
 /// texel is a pixel.
@@ -36,6 +46,7 @@ class LayerCopy : public QQuickItem {
     Q_PROPERTY(QQuickItem* source READ sourceLayer WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(bool resting READ isResting NOTIFY restingChanged)
     Q_PROPERTY(bool liftsTurning MEMBER liftsTurning NOTIFY liftsTurningChanged)
+    Q_PROPERTY(bool turnsApart MEMBER turnsApart NOTIFY turnsApartChanged)
 
 public:
     explicit LayerCopy(QQuickItem* parent = nullptr);
@@ -47,10 +58,14 @@ public:
     void setSource(QQuickItem* item);
     [[nodiscard]] bool isResting() const { return resting; }
 
+    /// Shared with the thread that draws.
+    struct BoxReading;
+
 signals:
     void sourceChanged();
     void restingChanged();
     void liftsTurningChanged();
+    void turnsApartChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -65,12 +80,31 @@ private:
     [[nodiscard]] bool mayLift(const std::vector<TurningItem*>& turning, std::vector<QColor>& tints) const;
     void putBack();
     void settle();
+    /// The box of the window's pixels that the lifted items draw into, where nothing else is drawn over it.
+    [[nodiscard]] QRect apartBox() const;
+    /// Back over the copy from their own window, which goes at once.
+    void handBack();
+    /// The copy's pixels of `box` of the window, read as the copy is now; null until they are read, which
+    /// this asks for.
+    [[nodiscard]] QImage boxRead(const QRect& box);
+    void afterFrame();
 
     QPointer<QQuickItem> source;
     bool resting = false;
     bool liftsTurning = false;
     std::vector<QPointer<TurningItem>> lifted;
     QMetaObject::Connection afterAnimating;
+
+    bool turnsApart = false;
+    std::unique_ptr<TurningWindow> apart;
+    std::shared_ptr<BoxReading> reading;
+    QMetaObject::Connection frameSwapped;
+    /// The window's frames shown since its last change.
+    int calmFrames = 0;
+    /// The window's changes, counted so that a box read before the last one is not taken.
+    quint64 changes = 0;
+    /// What the small window shows under what turns.
+    QImage apartPixels;
 };
 
 } // namespace lb

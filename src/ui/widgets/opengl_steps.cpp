@@ -19,13 +19,14 @@ QString currentDriver() {
     return text(GL_RENDERER) + " | " + text(GL_VERSION);
 }
 
-QImage readTexels(QSGTexture& texture) {
+QImage readTexels(QSGTexture& texture, QRect area) {
     auto* native = texture.nativeInterface<QNativeInterface::QSGOpenGLTexture>();
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (!native || !context)
         return {};
     QOpenGLFunctions* gl = context->functions();
-    const QSize size = texture.textureSize();
+    if (area.isNull())
+        area = QRect(QPoint(), texture.textureSize());
     GLint bound = 0;
     gl->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     GLuint framebuffer = 0;
@@ -33,11 +34,11 @@ QImage readTexels(QSGTexture& texture) {
     gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, native->nativeTexture(),
                                0);
-    QImage texels(size, QImage::Format_RGBA8888_Premultiplied);
+    QImage texels(area.size(), QImage::Format_RGBA8888_Premultiplied);
     if (gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
         // Rows of four bytes a texel are whole words, as QImage lays them out.
         gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        gl->glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, texels.bits());
+        gl->glReadPixels(area.x(), area.y(), area.width(), area.height(), GL_RGBA, GL_UNSIGNED_BYTE, texels.bits());
     } else {
         texels = {};
     }

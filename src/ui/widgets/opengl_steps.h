@@ -12,9 +12,9 @@ namespace lb {
 /// The renderer and the version that the driver names; empty without an OpenGL context.
 [[nodiscard]] QString currentDriver();
 
-/// The texels of a texture, premultiplied, in the texture's own row order; a null image where it cannot
-/// be read.
-[[nodiscard]] QImage readTexels(QSGTexture& texture);
+/// The texels of a texture, premultiplied, in the texture's own row order, of `area` (rows counted in that
+/// order) or of all of it; a null image where it cannot be read.
+[[nodiscard]] QImage readTexels(QSGTexture& texture, QRect area = {});
 
 /// Copies the texels of `from` into `into`, a texture made, or made again when `madeAt` is not their size,
 /// in the layout of a picture uploaded from memory (blue, green, red, alpha), which a software renderer's

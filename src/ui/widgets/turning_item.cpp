@@ -52,6 +52,15 @@ std::vector<TurningItem*>& allTurningItems() {
     return items;
 }
 
+/// Polishes `item` and all under it at once: a tint set after a frame's items were polished, as a copy of
+/// the window sets it once the frame's animations have run, then reaches their nodes in that frame and not
+/// in the next, which would show them one frame in their colour before.
+void polishWithin(QQuickItem& item) {
+    item.ensurePolished();
+    for (QQuickItem* child : item.childItems())
+        polishWithin(*child);
+}
+
 } // namespace
 
 TurningItem::TurningItem(QQuickItem* parent) : QQuickItem(parent) {
@@ -77,21 +86,24 @@ bool TurningItem::turnsShown() const {
     return running && isVisible() && (!lifted || (home && home->isVisible()));
 }
 
-void TurningItem::lift(QQuickItem* over, QColor tint) {
+void TurningItem::lift(QQuickItem* over, QColor tint, QPointF origin) {
     if (!lifted) {
         lifted = true;
         home = parentItem();
         placeAtHome = position();
     }
+    liftedOrigin = origin;
     setParentItem(over);
     follow();
-    if (std::exchange(liftedTint, tint) != tint)
+    if (std::exchange(liftedTint, tint) != tint) {
         emit tintChanged();
+        polishWithin(*this);
+    }
 }
 
 void TurningItem::follow() {
     if (lifted && home && parentItem())
-        setPosition(home->mapToItem(parentItem(), placeAtHome));
+        setPosition(parentItem()->mapFromScene(home->mapToScene(placeAtHome) - liftedOrigin));
 }
 
 void TurningItem::putBack() {
@@ -101,8 +113,10 @@ void TurningItem::putBack() {
     setParentItem(home);
     setPosition(placeAtHome);
     home = nullptr;
-    if (std::exchange(liftedTint, QColor(Qt::transparent)) != QColor(Qt::transparent))
+    if (std::exchange(liftedTint, QColor(Qt::transparent)) != QColor(Qt::transparent)) {
         emit tintChanged();
+        polishWithin(*this);
+    }
 }
 
 void TurningItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

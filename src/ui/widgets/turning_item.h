@@ -43,8 +43,9 @@ public:
 
     /// Whether it turns and would be shown in its place, lifted or not.
     [[nodiscard]] bool turnsShown() const;
-    /// Drawn as a child of `over`, at the same place in the window, under `tint`.
-    void lift(QQuickItem* over, QColor tint);
+    /// Drawn as a child of `over`, at the same place in the window, under `tint`; where `over` is in a window
+    /// of its own, whose origin lies at `origin` in the window of its place, at the same place on the display.
+    void lift(QQuickItem* over, QColor tint, QPointF origin = {});
     /// Back in its place, when that is still there.
     void putBack();
     /// Follows its place while lifted.
@@ -67,6 +68,7 @@ private:
     /// Where it belongs while lifted.
     QPointer<QQuickItem> home;
     QPointF placeAtHome;
+    QPointF liftedOrigin;
 };
 
 } // namespace lb

@@ -17,6 +17,7 @@ Item {
         anchors.fill: parent
         copies: stack.dialogRests
         liftsTurning: true
+        turnsApart: true
 
         // The window's own colour, so that the copy is opaque wherever a page leaves the window clear; only
         // in the copy.
