@@ -38,7 +38,8 @@ QImage readTexels(QSGTexture& texture, QRect area) {
     if (gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
         // Rows of four bytes a texel are whole words, as QImage lays them out.
         gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        gl->glReadPixels(area.x(), area.y(), area.width(), area.height(), GL_RGBA, GL_UNSIGNED_BYTE, texels.bits());
+        gl->glReadPixels(area.x(), area.y(), area.width(), area.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                         texels.bits());
     } else {
         texels = {};
     }

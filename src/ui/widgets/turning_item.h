@@ -44,7 +44,8 @@ public:
     /// Whether it turns and would be shown in its place, lifted or not.
     [[nodiscard]] bool turnsShown() const;
     /// Drawn as a child of `over`, at the same place in the window, under `tint`; where `over` is in a window
-    /// of its own, whose origin lies at `origin` in the window of its place, at the same place on the display.
+    /// of its own, whose origin lies at `origin` in the window of its place, at the same place on the
+    /// display.
     void lift(QQuickItem* over, QColor tint, QPointF origin = {});
     /// Back in its place, when that is still there.
     void putBack();
