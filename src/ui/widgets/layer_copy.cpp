@@ -348,6 +348,10 @@ void LayerCopy::afterFrame() {
     }
     if (++calmFrames < kCalmFramesBeforeApart)
         return;
+    // The box, its read-back and the small window's place are in the window's units, which are its pixels
+    // only at a ratio of one; at another, what is lifted goes on turning over the copy.
+    if (window()->effectiveDevicePixelRatio() != 1)
+        return;
     const QRect box = apartBox();
     if (box.isEmpty())
         return;
