@@ -55,6 +55,11 @@ const SystemModel& GameListModel::systemOf(const GameModel& game) const {
 }
 
 int GameListModel::indexOf(const GameKey& game) const {
+    // A change is most often to the selected game, which a search among 250,000 games would take 3-4 ms to
+    // reach. A path is one game's (the games' table keeps it unique), so no other row has that key.
+    if (const GameModel* selected = selectedGame();
+        selected && !game.romPath.isEmpty() && selected->key() == game)
+        return selectedRow;
     return rowOf(rows, game);
 }
 
