@@ -31,6 +31,23 @@ Item {
             });
     }
 
+    // Counts the frames swapped while its item is in the scene. The next one is asked for only once the last
+    // has been swapped: the first of a turn's frames holds the thread that draws for most of a tenth of a
+    // second, and a frame handed over meanwhile would hold the UI thread for the rest of it, past the end of
+    // the scan's pause.
+    component FramesDrawn: Connections {
+        property int count: 0
+
+        signal swapped
+
+        function onFrameSwapped() {
+            ++count;
+            swapped();
+        }
+
+        target: rehearsal.Window.window
+    }
+
     Component.onCompleted: {
         views.forEach(name => steps.push(() => loadedViews.push(Qt.createComponent(name + ".qml"))));
         fonts.forEach(font => steps.push(() => addSample(Theme.textFont, font[0] * Theme.textUnit, font[1], letters)));
@@ -128,12 +145,10 @@ Item {
             TintedImage {
                 source: Theme.image("gamepad/Xbox_Menu_button.png")
             }
-            FrameAnimation {
-                running: true
-
-                onTriggered: {
-                    if (currentFrame < 3)
-                        return;
+            FramesDrawn {
+                onSwapped: {
+                    if (count < 3)
+                        return rehearsal.Window.window.update();
                     effectsTurn.request();
                     mipmaps.model = 0;
                 }
@@ -161,12 +176,10 @@ Item {
             opacity: 0.5
             width: 32
 
-            FrameAnimation {
-                running: true
-
-                onTriggered: {
-                    if (currentFrame < 3)
-                        return;
+            FramesDrawn {
+                onSwapped: {
+                    if (count < 3)
+                        return rehearsal.Window.window.update();
                     if (!rehearsal.loadingPanelKept)
                         loadingPanelTurn.request();
                     effects.model = 0;
