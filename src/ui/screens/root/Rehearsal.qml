@@ -182,6 +182,7 @@ Item {
                         return rehearsal.Window.window.update();
                     if (!rehearsal.loadingPanelKept)
                         loadingPanelTurn.request();
+                    cardTurn.request();
                     effects.model = 0;
                 }
             }
@@ -238,10 +239,65 @@ Item {
             }
         }
     }
+    // The systems grid that follows a start's scan is the first sight of a card's pattern, its shadow and the
+    // selection's frame, whose programs the software renderer would otherwise compile in the grid's first
+    // frame, the start's last.
+    DrawingTurn {
+        id: cardTurn
+
+        onGranted: cardSample.model = 1
+    }
+    Repeater {
+        id: cardSample
+
+        model: 0
+        objectName: "rehearsedCard"
+
+        Item {
+            clip: true
+            height: 32
+            width: 32
+
+            SystemCardBackground {
+                card: ({
+                        "background": "",
+                        "color1": Theme.primary,
+                        "color2": Theme.secondary,
+                        "folderName": "",
+                        "imageVersion": 0,
+                        "isAnimated": false,
+                        "motif": 0
+                    })
+                height: 32
+                radius: 12 * Theme.u
+                width: 32
+
+                Shadow {
+                    blur: 4 * Theme.u
+                    radius: 12 * Theme.u
+                }
+            }
+            Rectangle {
+                border.color: Theme.secondary
+                border.width: 4 * Theme.u
+                color: "transparent"
+                height: 32
+                radius: 14 * Theme.u
+                width: 32
+            }
+            FramesDrawn {
+                onSwapped: {
+                    if (count < 3)
+                        return rehearsal.Window.window.update();
+                    cardSample.model = 0;
+                }
+            }
+        }
+    }
     Rectangle {
         color: Theme.page
         height: 32
-        visible: effects.count > 0 || mipmaps.count > 0 || loadingPanel.count > 0
+        visible: effects.count > 0 || mipmaps.count > 0 || loadingPanel.count > 0 || cardSample.count > 0
         width: 32
         z: 1
     }
