@@ -20,6 +20,7 @@
 
 #include <QQuickWindow>
 #include <QTest>
+#include <array>
 
 namespace lb::test {
 namespace {
@@ -325,7 +326,8 @@ TEST_F(SystemsTab, AFailedScanShowsItsErrorAndCanBeTriedAgain) {
 }
 
 // The software renderer compiles the programs that make a picture's smaller levels afresh in every start:
-// the rehearsal has the first of them made before its effects, never in the same frame.
+// the rehearsal has the first of them made before its effects, never in the same frame, and the systems
+// card's programs after both, in frames of their own.
 TEST_F(SystemsTab, TheRehearsalMakesAPicturesSmallerLevelAndThenItsEffectsInFramesOfTheirOwn) {
     scanLibrary();
     SqliteService::saveUserConfig({{"scan_on_startup", 1}});
@@ -337,25 +339,31 @@ TEST_F(SystemsTab, TheRehearsalMakesAPicturesSmallerLevelAndThenItsEffectsInFram
         return repeater && repeater->property("count").toInt() > 0;
     };
 
-    // What each frame has of the two, looked at as it is handed over to be drawn.
-    QList<std::pair<bool, bool>> frames;
+    // Which of the three each frame has, looked at as it is handed over to be drawn.
+    const std::array<const char*, 3> parts{"rehearsedLevels", "rehearsedEffects", "rehearsedCard"};
+    QList<std::array<bool, 3>> frames;
     const QObject watching;
     QObject::connect(&journey.window(), &QQuickWindow::afterAnimating, &watching, [&] {
-        frames.append({shows("rehearsedLevels"), shows("rehearsedEffects")});
+        frames.append({shows(parts[0]), shows(parts[1]), shows(parts[2])});
     });
+    const auto firstWith = [&](size_t part) {
+        return std::ranges::find_if(frames, [part](const auto& frame) { return frame[part]; });
+    };
     journey.waitFor([&] { return rehearsal->property("steps").toList().isEmpty(); });
     ASSERT_TRUE(advanceUntil([&] { return journey.screen<MySystems>() != nullptr; }));
-    ASSERT_TRUE(advanceUntil([&] {
-        return !shows("rehearsedEffects") && std::ranges::any_of(frames, &std::pair<bool, bool>::second);
-    }));
+    ASSERT_TRUE(advanceUntil([&] { return !shows(parts[2]) && firstWith(2) != frames.end(); }));
 
-    const auto levels = std::ranges::find_if(frames, [](const auto& frame) { return frame.first; });
-    const auto effects = std::ranges::find_if(frames, [](const auto& frame) { return frame.second; });
+    const auto levels = firstWith(0);
+    const auto effects = firstWith(1);
+    const auto card = firstWith(2);
     ASSERT_NE(levels, frames.end());
     ASSERT_NE(effects, frames.end());
     EXPECT_LT(levels, effects);
-    EXPECT_TRUE(std::ranges::none_of(frames, [](const auto& frame) { return frame.first && frame.second; }));
-    EXPECT_FALSE(shows("rehearsedLevels"));
+    EXPECT_LT(effects, card);
+    EXPECT_TRUE(
+        std::ranges::none_of(frames, [](const auto& frame) { return std::ranges::count(frame, true) > 1; }));
+    for (const char* part : parts)
+        EXPECT_FALSE(shows(part)) << part;
 }
 
 TEST_F(SystemsTab, TheGridAfterTheStartsScanHasItsLogosOrNamesAndItsGlyphsInItsFirstFrame) {
