@@ -11,7 +11,7 @@ namespace lb::SqliteService {
 namespace {
 
 // Installed apps carry their own details until they are scraped; every other game shows scraped data only.
-constexpr auto kSelectGames = R"(
+constexpr auto kGameColumns = R"(
     SELECT ur.filename, ur.rom_path, ur.is_favorite, ur.play_time, ur.last_played, ur.cloud_sync_enabled,
            ur.title_id, ur.title_name, ur.app_emulator_unique_id, ur.box2d_aspect_ratio,
            s.id, s.real_name, s.folder_name, s.short_name,
@@ -21,16 +21,18 @@ constexpr auto kSelectGames = R"(
            COALESCE(usm.developer, IIF(s.folder_name = 'android', ur.developer, NULL)),
            COALESCE(usm.publisher, IIF(s.folder_name = 'android', ur.publisher, NULL)),
            COALESCE(usm.genre, IIF(s.folder_name = 'android', ur.genre, NULL)),
-           COALESCE(usm.players, IIF(s.folder_name = 'android', ur.players, NULL)),
+           COALESCE(usm.players, IIF(s.folder_name = 'android', ur.players, NULL)))";
+constexpr auto kDescriptionColumns = R"(,
            COALESCE(usm.description_en, IIF(s.folder_name = 'android', NULLIF(ur.description, ''), NULL)),
-           usm.description_es, usm.description_fr, usm.description_de, usm.description_it, usm.description_pt
+           usm.description_es, usm.description_fr, usm.description_de, usm.description_it, usm.description_pt)";
+constexpr auto kFromGames = R"(
     FROM user_roms ur
     JOIN app_systems s ON ur.app_system_id = s.id
     LEFT JOIN user_screenscraper_metadata usm
            ON usm.app_system_id = ur.app_system_id AND usm.filename = ur.filename
 )";
 
-/// The columns of `kSelectGames`, in its order.
+/// The columns of `kGameColumns` and `kDescriptionColumns`, in their order.
 enum Column {
     Filename,
     RomPath,
@@ -60,7 +62,7 @@ enum Column {
 /// Turns rows into records. The games of one system share a single copy of its texts.
 class GameReader {
 public:
-    GameReader(const Statement& row, bool oneDescription) : row(row), oneDescription(oneDescription) {}
+    GameReader(const Statement& row, bool withDescriptions) : row(row), withDescriptions(withDescriptions) {}
 
     DatabaseGameModel read() {
         DatabaseGameModel game;
@@ -108,29 +110,30 @@ private:
         game.publisher = row.text(Publisher);
         game.genre = row.text(Genre);
         game.players = row.text(Players);
+        if (!withDescriptions)
+            return;
 
         static const std::array<QString, 6> languages{"en", "es", "fr", "de", "it", "pt"};
         int column = FirstDescription;
         for (const QString& language : languages) {
             if (!row.isNull(column))
                 game.descriptions.entries.append({language, row.text(column)});
-            if (oneDescription && !game.descriptions.in(language).isEmpty())
-                return;
             ++column;
         }
     }
 
     const Statement& row;
-    const bool oneDescription;
+    const bool withDescriptions;
     SystemTexts system;
 };
 
 using GameSink = std::function<void(DatabaseGameModel&&)>;
 
 void selectGames(DatabaseAdapter& db, const QString& clauses, const QVariantList& arguments,
-                 const GameSink& take, bool oneDescription = false) {
-    Statement rows = db.prepare(kSelectGames + clauses);
-    GameReader reader(rows, oneDescription);
+                 const GameSink& take, bool withDescriptions = true) {
+    Statement rows = db.prepare(QString(kGameColumns) + (withDescriptions ? kDescriptionColumns : "") +
+                                kFromGames + clauses);
+    GameReader reader(rows, withDescriptions);
     for (rows.bindList(arguments); rows.step();)
         take(reader.read());
 }
@@ -176,7 +179,7 @@ void forEachGame(DatabaseAdapter& db, const GameFilter& filter, const GameSink& 
         condition += " AND ur.rowid >= ? AND ur.rowid < ?";
         arguments << filter.rowIds->first << filter.rowIds->second;
     }
-    selectGames(db, condition, arguments, take, filter.oneDescription);
+    selectGames(db, condition, arguments, take, filter.descriptions);
 }
 
 std::pair<qint64, qint64> rowIdsOf(DatabaseAdapter& db, const QString& systemId) {

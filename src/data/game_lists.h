@@ -16,8 +16,9 @@ struct GameFilter {
     QString systemId;
     /// Only favourites, and among them neither apps nor music.
     bool favoritesOnly = false;
-    /// Only the first description, English if there is one. All six would be most of a large list.
-    bool oneDescription = false;
+    /// Without them the games' descriptions are empty. A list shows one game's at a time, which its card
+    /// reads when it shows the game.
+    bool descriptions = true;
     /// Only the rows whose row id is at least `first` and below `second`, when given.
     std::optional<std::pair<qint64, qint64>> rowIds;
 };

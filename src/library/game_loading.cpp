@@ -72,7 +72,7 @@ QList<GameModel> readPart(DatabaseAdapter& db, const SystemModel& source, const 
     const ListNameRules rules = nameRulesOf(source);
     const GameFilter filter{.systemId = source.id,
                             .favoritesOnly = list.folderName == "favorites",
-                            .oneDescription = true,
+                            .descriptions = false,
                             .rowIds = rowIds};
     QList<GameModel> games;
     if (!filter.favoritesOnly && alone)

@@ -94,6 +94,40 @@ TEST_F(GameDetails, AFastRunLooksNothingUpUntilItRests) {
     waitForPicture("card_logo", "Cinder Run.png");
 }
 
+TEST_F(GameDetails, AFastRunShowsEachGamesOwnDescriptionAndARestThePreferredOne) {
+    const FrozenClock frozen;
+    scanLibrary();
+    const auto describe = [this](const QString& fileName, const ColumnValues& descriptions) {
+        ColumnValues row{{"app_system_id", "nes"}, {"filename", fileName}};
+        row.append(descriptions);
+        library.db().insert("user_screenscraper_metadata", row);
+    };
+    describe("Amber Quest.nes", {{"description_en", "Amber"}, {"description_de", "Bernstein"}});
+    describe("Cinder Run.nes", {{"description_es", "Ceniza"}, {"description_de", "Asche"}});
+    library.db().upsert("user_screenscraper_credentials", {"id", 1}, {{"preferred_language", "de"}});
+    openSystem("nes");
+    journey.waitForText("PLAY");
+    EXPECT_EQ(card().description(), "Bernstein");
+
+    // The lists read no descriptions: the card finds the one that a fast run shows, English first.
+    page->pace()->noteMove("A");
+    for (const int row : {1, 2}) {
+        page->pace()->noteMove("A");
+        page->select(row);
+    }
+    EXPECT_EQ(card().game().romname, "Cinder Run.nes");
+    EXPECT_EQ(card().description(), "Ceniza");
+    page->pace()->noteMove("A");
+    page->select(1);
+    EXPECT_EQ(card().description(), "");
+    page->pace()->noteMove("A");
+    page->select(2);
+    EXPECT_EQ(card().description(), "Ceniza");
+
+    journey.advance(300ms);
+    journey.waitFor([&] { return card().description() == "Asche"; });
+}
+
 TEST_F(GameDetails, ALongDescriptionScrollsHoldsAndStartsOver) {
     const FrozenClock frozen;
     scanWithMetadata(QString("A long story. ").repeated(120));

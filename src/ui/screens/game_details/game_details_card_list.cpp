@@ -5,6 +5,7 @@
 #include "base/game_utils.h"
 #include "base/logger_service.h"
 #include "base/wrap_index.h"
+#include "data/game_lists.h"
 #include "data/game_rows.h"
 #include "i18n/translation.h"
 #include "library/sqlite_config_provider.h"
@@ -45,7 +46,7 @@ void GameDetailsCardList::followSelection() {
     if (!isShown() || !selected)
         return;
     const bool moved = *selected != shownGame;
-    shownGame = *selected;
+    show(*selected);
     isMovingFast = page.pace()->isFast();
 
     if (moved) {
@@ -65,7 +66,7 @@ void GameDetailsCardList::followSelection() {
 
 void GameDetailsCardList::gameWasStored(const GameModel& changed) {
     if (changed == shownGame) {
-        shownGame = changed;
+        show(changed);
         emit gameChanged();
     }
     page.handleGameUpdated(changed.key());
@@ -164,9 +165,30 @@ QVariantList GameDetailsCardList::tabCells() const {
 }
 
 QString GameDetailsCardList::description() const {
-    const QString text =
-        page.selectionWork().localizedDescription().value_or(shownGame.getDescriptionForLanguage());
+    const std::optional<QString> localized = page.selectionWork().localizedDescription();
+    const QString& text = localized ? *localized : ownDescription();
     return text.trimmed().isEmpty() || text == translate("no_description") ? QString() : text;
+}
+
+void GameDetailsCardList::show(const GameModel& game) {
+    shownGame = game;
+    shownDescription.reset();
+}
+
+const QString& GameDetailsCardList::ownDescription() const {
+    if (shownDescription)
+        return *shownDescription;
+    if (!shownGame.descriptions.entries.isEmpty())
+        return shownDescription.emplace(shownGame.getDescriptionForLanguage());
+    try {
+        const auto stored = SqliteService::getSingleGame(page.games()->systemOf(shownGame).id,
+                                                         shownGame.romname, shownGame.romPath);
+        return shownDescription.emplace(stored ? stored->getDescriptionForLanguage(QStringLiteral("en"))
+                                               : QString());
+    } catch (const std::exception& error) {
+        LoggerService::e("Description loading failed: " + errorText(error));
+        return shownDescription.emplace();
+    }
 }
 
 QString GameDetailsCardList::title() const {

@@ -165,10 +165,15 @@ private:
     [[nodiscard]] CardArt shownArt() const { return art; }
     [[nodiscard]] CardAchievements achievementCounts() const;
     [[nodiscard]] SyncIndicator syncIndicator() const;
+    void show(const GameModel& game);
+    /// English first, as stored: the lists read their games without descriptions.
+    [[nodiscard]] const QString& ownDescription() const;
 
     SystemGamesList& page;
     SystemModel effectiveSystem;
     GameModel shownGame;
+    /// Of `shownGame`, once asked for.
+    mutable std::optional<QString> shownDescription;
     GameAchievements gameAchievements;
     /// The card runs one scrape at a time, whichever game it shows by now.
     bool isScrapeUnderWay = false;
