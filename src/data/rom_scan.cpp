@@ -44,15 +44,29 @@ constexpr auto kInsertRoms = R"(
                                          title_name = COALESCE(excluded.title_name, title_name),
                                          updated_at = datetime('now'))";
 constexpr auto kRomValues = "(?, ?, ?, NULLIF(?, ''), NULLIF(?, ''))";
-constexpr qsizetype kTextsOfAGame = 4;
+// A game's texts in the plan, in this order.
+enum GameText : qsizetype { kFilename, kPath, kTitleId, kTitleName, kTextsOfAGame };
+
+// A batch of games that are all stored, each with exactly the path it was found with, rewrites their rows as
+// the insert's conflicts would, but finds each by the row id that the plan read rather than through the
+// path's index. A row that is gone or holds another path since is left alone and counted out.
+constexpr auto kRewriteRoms = R"(
+    UPDATE user_roms SET title_id = COALESCE(found.column2, title_id),
+                         title_name = COALESCE(found.column3, title_name),
+                         updated_at = datetime('now')
+    FROM (VALUES %1) AS found
+    WHERE user_roms.rowid = found.column1 AND user_roms.rom_path = found.column4 COLLATE BINARY)";
+constexpr auto kStoredRomValues = "(?, NULLIF(?, ''), NULLIF(?, ''), ?)";
 
 } // namespace
 
 /// Texts in UTF-8 one after the other in one block, so that a system's worth is two allocations.
 class Utf8Texts {
 public:
-    void append(const QString& text) {
-        bytes += text.toUtf8();
+    void append(const QString& text) { append(QByteArrayView(text.toUtf8())); }
+
+    void append(QByteArrayView text) {
+        bytes += text;
         ends.append(bytes.size());
     }
 
@@ -71,6 +85,8 @@ struct ScanPlan {
     /// What the writing binds for each game, in the order of its parameters after the system's id: made
     /// by the worker, so that the UI thread only hands the texts to SQLite.
     Utf8Texts texts;
+    /// For each game, the row id of its stored row in digits when the row holds exactly its path; else empty.
+    Utf8Texts storedRows;
     /// The stored paths of files that are gone.
     QStringList orphans;
     /// Found games new to the table, which may get back what was kept of them, each with the path that
@@ -108,25 +124,32 @@ ScanPlan planScan(DatabaseAdapter& db, const QString& systemId, const RomSearch&
         found.insert(game.path);
     }
 
-    const QStringList stored =
-        db.prepare("SELECT rom_path FROM user_roms WHERE app_system_id = ?").bind(systemId).texts();
+    QStringList stored;
+    QHash<QString, qint64> storedRows;
+    Statement rows = db.prepare("SELECT rowid, rom_path FROM user_roms WHERE app_system_id = ?");
+    for (rows.bind(systemId); rows.step();) {
+        stored.append(rows.text(1));
+        storedRows.insert(stored.constLast(), rows.integer(0));
+    }
     QStringList orphans = stored;
     orphans.removeIf(
         [&](const QString& path) { return found.contains(path) || isInAnyFolder(path, unavailableFolders); });
 
     // A rescan that finds what it found before, and a first scan, have nothing to give back.
     QSet<QString> returning;
-    if (!orphans.isEmpty() || KeptGames::anyKept(db)) {
-        const QSet<QString> storedPaths(stored.begin(), stored.end());
+    if (!orphans.isEmpty() || KeptGames::anyKept(db))
         for (const RomEntry& game : std::as_const(games))
-            if (!storedPaths.contains(game.path))
+            if (!storedRows.contains(game.path))
                 returning.insert(game.path);
-    }
-    Utf8Texts texts;
-    for (const RomEntry& game : std::as_const(games))
+    Utf8Texts texts, rowIds;
+    for (const RomEntry& game : std::as_const(games)) {
         for (const QString* text : {&game.filename, &game.path, &game.titleId, &game.titleName})
             texts.append(*text);
-    return {games, std::move(texts), orphans, KeptGames::keptPaths(db, returning, orphans)};
+        const auto row = storedRows.constFind(game.path);
+        rowIds.append(QByteArrayView(row == storedRows.cend() ? QByteArray() : QByteArray::number(*row)));
+    }
+    return {games, std::move(texts), std::move(rowIds), orphans,
+            KeptGames::keptPaths(db, returning, orphans)};
 }
 
 qsizetype calculateOptimalBatchSize(qsizetype gameCount) {
@@ -151,7 +174,7 @@ public:
             const qsizetype first = written;
             const auto rows = std::min(batchSize, plan.games.size() - first);
             const std::span batch(plan.games.constData() + first, rows);
-            const auto write = [&] { statementFor(rows).bindTexts(textsOf(first, rows)).finish(); };
+            const auto write = [&] { insertFor(rows).bindTexts(textsOf(first, rows)).finish(); };
             // A statement on its own is a transaction of its own, which SQLite commits as it ends. Between
             // BEGIN and COMMIT it would first copy aside each page that the statement changes, so that a
             // failure could undo the statement alone, which here is the whole transaction anyway.
@@ -163,6 +186,13 @@ public:
                         if (const auto kept = plan.returning.constFind(game.path);
                             kept != plan.returning.cend())
                             giveBack->run(game.path, *kept, systemId, game.filename);
+                });
+            else if (allStored(first, rows))
+                // Should a row have gone or changed since the plan read it, the insert writes what the
+                // rewrite missed, as it would have on its own.
+                db.transaction([&] {
+                    if (rewriteFor(rows).bindTexts(storedTextsOf(first, rows)).finish() < rows)
+                        write();
                 });
             else
                 write();
@@ -180,23 +210,51 @@ private:
                });
     }
 
-    /// Only the last batch of a system can be shorter, so two statements serve it.
-    Statement& statementFor(qsizetype rows) {
-        std::optional<Statement>& statement = rows == batchSize ? fullBatch : lastBatch;
-        if (!statement) {
-            QStringList values(rows, kRomValues);
-            statement.emplace(db.prepare(QString(kInsertRoms).arg(values.join(", "))));
-        }
+    [[nodiscard]] bool allStored(qsizetype first, qsizetype rows) const {
+        for (qsizetype game = first; game < first + rows; ++game)
+            if (plan.storedRows.at(game).isEmpty())
+                return false;
+        return true;
+    }
+
+    /// Only the last batch of a system can be shorter, so two statements of each kind serve it.
+    struct Statements {
+        std::optional<Statement> fullBatch, lastBatch;
+    };
+
+    Statement& statementFor(Statements& statements, const char* sql, const char* values, qsizetype rows) {
+        std::optional<Statement>& statement = rows == batchSize ? statements.fullBatch : statements.lastBatch;
+        if (!statement)
+            statement.emplace(db.prepare(QString(sql).arg(QStringList(rows, values).join(", "))));
         return *statement;
+    }
+
+    Statement& insertFor(qsizetype rows) { return statementFor(inserts, kInsertRoms, kRomValues, rows); }
+
+    Statement& rewriteFor(qsizetype rows) {
+        return statementFor(rewrites, kRewriteRoms, kStoredRomValues, rows);
+    }
+
+    [[nodiscard]] QByteArrayView textOf(qsizetype game, GameText text) const {
+        return plan.texts.at(game * kTextsOfAGame + text);
     }
 
     std::span<const QByteArrayView> textsOf(qsizetype first, qsizetype rows) {
         batchTexts.clear();
         for (qsizetype game = first; game < first + rows; ++game) {
             batchTexts.push_back(systemIdText);
-            for (qsizetype text = 0; text < kTextsOfAGame; ++text)
-                batchTexts.push_back(plan.texts.at(game * kTextsOfAGame + text));
+            for (const GameText text : {kFilename, kPath, kTitleId, kTitleName})
+                batchTexts.push_back(textOf(game, text));
         }
+        return batchTexts;
+    }
+
+    std::span<const QByteArrayView> storedTextsOf(qsizetype first, qsizetype rows) {
+        batchTexts.clear();
+        for (qsizetype game = first; game < first + rows; ++game)
+            for (const QByteArrayView text : {plan.storedRows.at(game), textOf(game, kTitleId),
+                                              textOf(game, kTitleName), textOf(game, kPath)})
+                batchTexts.push_back(text);
         return batchTexts;
     }
 
@@ -207,7 +265,7 @@ private:
     const qsizetype batchSize;
     qsizetype written = 0;
     std::vector<QByteArrayView> batchTexts;
-    std::optional<Statement> fullBatch, lastBatch;
+    Statements inserts, rewrites;
     std::optional<KeptGames::GiveBack> giveBack;
 };
 

@@ -249,6 +249,54 @@ TEST_F(RomScan, ARescanRewritesOnlyTheTimeOfEachRowAndTheTitlesItFinds) {
     EXPECT_EQ(texts("SELECT stamp FROM app_catalogue_stamp"), catalogue);
 }
 
+// A rescan finds each stored row by the row id that its plan read. A row that is gone by the time it writes,
+// or whose id another path holds by then, must still end up with its game, and the other row stay as it is.
+TEST_F(RomScan, ARowChangedBetweenTheRescansPlanAndItsWritingIsWrittenAllTheSame) {
+    const std::pair<const char*, std::function<void(qint64 row)>> changes[] = {
+        {"deleted", [](qint64 row) { db().prepare("DELETE FROM user_roms WHERE rowid = ?").run(row); }},
+        {"its id given to another path",
+         [](qint64 row) {
+             db().prepare("DELETE FROM user_roms WHERE rowid = ?").run(row);
+             db().prepare(
+                     "INSERT INTO user_roms (rowid, app_system_id, filename, rom_path, title_name, "
+                     "updated_at) VALUES (?, 'snes', 'other.sfc', '/elsewhere/other.sfc', 'Other', 'then')")
+                 .run(row);
+         }},
+        {"its path in other letters",
+         [](qint64 row) {
+             db().prepare("UPDATE user_roms SET rom_path = upper(rom_path) WHERE rowid = ?").run(row);
+         }},
+    };
+    const QString games = "SELECT quote(app_system_id) || quote(filename) || quote(lower(rom_path)) || "
+                          "quote(title_id) || quote(title_name) || quote(is_favorite) FROM user_roms "
+                          "WHERE app_system_id = 'nes' ORDER BY filename";
+    const QString others =
+        "SELECT quote(rowid) || quote(filename) || quote(rom_path) || quote(title_name) || "
+        "quote(updated_at) FROM user_roms WHERE app_system_id = 'snes'";
+    for (const auto& [name, change] : changes) {
+        db().execute("DELETE FROM user_roms; DELETE FROM user_kept_games");
+        writeNumberedRoms(15);
+        writeRom("nes/a.steam", "12345");
+        addGame("nes", "0003.nes", {{"is_favorite", 1}});
+        scan("nes");
+        const QStringList expected = texts(games);
+        const qint64 row =
+            db().queryValue("SELECT rowid FROM user_roms WHERE filename = 'a.steam'").toLongLong();
+
+        ScanRequest request = requestFor("nes", {roms()});
+        request.planning = SqliteDatabaseService::planSystemScanHere(request, db());
+        ASSERT_TRUE(request.planning) << name;
+        db().execute("UPDATE user_roms SET updated_at = NULL");
+        change(row);
+        const QStringList otherRows = texts(others);
+
+        EXPECT_FALSE(run(request).failed()) << name;
+        EXPECT_EQ(texts(games), expected) << name;
+        EXPECT_EQ(count("user_roms WHERE app_system_id = 'nes' AND updated_at IS NULL"), 0) << name;
+        EXPECT_EQ(texts(others), otherRows) << name;
+    }
+}
+
 TEST_F(RomScan, AFailedBatchIsRolledBackAndReported) {
     writeNumberedRoms(51);
     refuse("INSERT ON user_roms WHEN NEW.filename = '0030.nes'");

@@ -427,7 +427,8 @@ TEST_F(ConfigProvider, AFailedScanIsNotTakenForOneWithoutChanges) {
     provider->refreshDetectedSystems();
     EXPECT_EQ(provider->detectedRealSystems().first().imageVersion, nes.imageVersion + 1);
 
-    refuse("INSERT ON user_roms");
+    // Both games are stored now, so the rescan only rewrites their rows.
+    refuse("UPDATE ON user_roms");
     EXPECT_EQ(await(provider->rescanSystemSilent(nes)).error, "disk full");
     await(provider->scanSystems());
     EXPECT_EQ(provider->scanStatus(), "Error scanning ROMs");
