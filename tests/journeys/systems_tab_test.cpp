@@ -20,7 +20,6 @@
 
 #include <QQuickWindow>
 #include <QTest>
-#include <array>
 
 namespace lb::test {
 namespace {
@@ -326,8 +325,7 @@ TEST_F(SystemsTab, AFailedScanShowsItsErrorAndCanBeTriedAgain) {
 }
 
 // The software renderer compiles the programs that make a picture's smaller levels afresh in every start:
-// the rehearsal has the first of them made before its effects, never in the same frame, and the systems
-// card's programs after both, in frames of their own.
+// the rehearsal has the first of them made before its effects, never in the same frame.
 TEST_F(SystemsTab, TheRehearsalMakesAPicturesSmallerLevelAndThenItsEffectsInFramesOfTheirOwn) {
     scanLibrary();
     SqliteService::saveUserConfig({{"scan_on_startup", 1}});
@@ -339,31 +337,25 @@ TEST_F(SystemsTab, TheRehearsalMakesAPicturesSmallerLevelAndThenItsEffectsInFram
         return repeater && repeater->property("count").toInt() > 0;
     };
 
-    // Which of the three each frame has, looked at as it is handed over to be drawn.
-    const std::array<const char*, 3> parts{"rehearsedLevels", "rehearsedEffects", "rehearsedCard"};
-    QList<std::array<bool, 3>> frames;
+    // What each frame has of the two, looked at as it is handed over to be drawn.
+    QList<std::pair<bool, bool>> frames;
     const QObject watching;
     QObject::connect(&journey.window(), &QQuickWindow::afterAnimating, &watching, [&] {
-        frames.append({shows(parts[0]), shows(parts[1]), shows(parts[2])});
+        frames.append({shows("rehearsedLevels"), shows("rehearsedEffects")});
     });
-    const auto firstWith = [&](size_t part) {
-        return std::ranges::find_if(frames, [part](const auto& frame) { return frame[part]; });
-    };
     journey.waitFor([&] { return rehearsal->property("steps").toList().isEmpty(); });
     ASSERT_TRUE(advanceUntil([&] { return journey.screen<MySystems>() != nullptr; }));
-    ASSERT_TRUE(advanceUntil([&] { return !shows(parts[2]) && firstWith(2) != frames.end(); }));
+    ASSERT_TRUE(advanceUntil([&] {
+        return !shows("rehearsedEffects") && std::ranges::any_of(frames, &std::pair<bool, bool>::second);
+    }));
 
-    const auto levels = firstWith(0);
-    const auto effects = firstWith(1);
-    const auto card = firstWith(2);
+    const auto levels = std::ranges::find_if(frames, [](const auto& frame) { return frame.first; });
+    const auto effects = std::ranges::find_if(frames, [](const auto& frame) { return frame.second; });
     ASSERT_NE(levels, frames.end());
     ASSERT_NE(effects, frames.end());
     EXPECT_LT(levels, effects);
-    EXPECT_LT(effects, card);
-    EXPECT_TRUE(
-        std::ranges::none_of(frames, [](const auto& frame) { return std::ranges::count(frame, true) > 1; }));
-    for (const char* part : parts)
-        EXPECT_FALSE(shows(part)) << part;
+    EXPECT_TRUE(std::ranges::none_of(frames, [](const auto& frame) { return frame.first && frame.second; }));
+    EXPECT_FALSE(shows("rehearsedLevels"));
 }
 
 TEST_F(SystemsTab, TheGridAfterTheStartsScanHasItsLogosOrNamesAndItsGlyphsInItsFirstFrame) {

@@ -31,23 +31,6 @@ Item {
             });
     }
 
-    // Counts the frames swapped while its item is in the scene. The next one is asked for only once the last
-    // has been swapped: the first of a turn's frames holds the thread that draws for most of a tenth of a
-    // second, and a frame handed over meanwhile would hold the UI thread for the rest of it, past the end of
-    // the scan's pause.
-    component FramesDrawn: Connections {
-        property int count: 0
-
-        signal swapped
-
-        function onFrameSwapped() {
-            ++count;
-            swapped();
-        }
-
-        target: rehearsal.Window.window
-    }
-
     Component.onCompleted: {
         views.forEach(name => steps.push(() => loadedViews.push(Qt.createComponent(name + ".qml"))));
         fonts.forEach(font => steps.push(() => addSample(Theme.textFont, font[0] * Theme.textUnit, font[1], letters)));
@@ -145,10 +128,12 @@ Item {
             TintedImage {
                 source: Theme.image("gamepad/Xbox_Menu_button.png")
             }
-            FramesDrawn {
-                onSwapped: {
-                    if (count < 3)
-                        return rehearsal.Window.window.update();
+            FrameAnimation {
+                running: true
+
+                onTriggered: {
+                    if (currentFrame < 3)
+                        return;
                     effectsTurn.request();
                     mipmaps.model = 0;
                 }
@@ -176,13 +161,14 @@ Item {
             opacity: 0.5
             width: 32
 
-            FramesDrawn {
-                onSwapped: {
-                    if (count < 3)
-                        return rehearsal.Window.window.update();
+            FrameAnimation {
+                running: true
+
+                onTriggered: {
+                    if (currentFrame < 3)
+                        return;
                     if (!rehearsal.loadingPanelKept)
                         loadingPanelTurn.request();
-                    cardTurn.request();
                     effects.model = 0;
                 }
             }
@@ -239,65 +225,10 @@ Item {
             }
         }
     }
-    // The systems grid that follows a start's scan is the first sight of a card's pattern, its shadow and the
-    // selection's frame, whose programs the software renderer would otherwise compile in the grid's first
-    // frame, the start's last.
-    DrawingTurn {
-        id: cardTurn
-
-        onGranted: cardSample.model = 1
-    }
-    Repeater {
-        id: cardSample
-
-        model: 0
-        objectName: "rehearsedCard"
-
-        Item {
-            clip: true
-            height: 32
-            width: 32
-
-            SystemCardBackground {
-                card: ({
-                        "background": "",
-                        "color1": Theme.primary,
-                        "color2": Theme.secondary,
-                        "folderName": "",
-                        "imageVersion": 0,
-                        "isAnimated": false,
-                        "motif": 0
-                    })
-                height: 32
-                radius: 12 * Theme.u
-                width: 32
-
-                Shadow {
-                    blur: 4 * Theme.u
-                    radius: 12 * Theme.u
-                }
-            }
-            Rectangle {
-                border.color: Theme.secondary
-                border.width: 4 * Theme.u
-                color: "transparent"
-                height: 32
-                radius: 14 * Theme.u
-                width: 32
-            }
-            FramesDrawn {
-                onSwapped: {
-                    if (count < 3)
-                        return rehearsal.Window.window.update();
-                    cardSample.model = 0;
-                }
-            }
-        }
-    }
     Rectangle {
         color: Theme.page
         height: 32
-        visible: effects.count > 0 || mipmaps.count > 0 || loadingPanel.count > 0 || cardSample.count > 0
+        visible: effects.count > 0 || mipmaps.count > 0 || loadingPanel.count > 0
         width: 32
         z: 1
     }
