@@ -26,6 +26,8 @@
 #include <QtEndian>
 
 #include <csignal>
+#include <functional>
+#include <unistd.h>
 
 namespace lb::test {
 namespace {
@@ -248,16 +250,32 @@ const DebianGame kGames[] = {
     {"pico", "Lantern.md", megaDriveImage},
 };
 
-/// The processes whose arguments name `file`, by id.
-QList<pid_t> processesWith(const QString& file) {
+/// The live processes other than this one for which `matches` holds of their folder in /proc, by id.
+QList<pid_t> processesWhere(const std::function<bool(const QString& folder)>& matches) {
     QList<pid_t> found;
     for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
         const pid_t pid = entry.toInt();
-        QFile commandLine("/proc/" + entry + "/cmdline");
-        if (pid > 0 && commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().contains(file.toUtf8()))
+        if (pid > 0 && pid != ::getpid() && matches("/proc/" + entry))
             found.append(pid);
     }
     return found;
+}
+
+/// The processes whose arguments name `file`, by id. None for an empty name, which every one would match.
+QList<pid_t> processesWith(const QString& file) {
+    if (file.isEmpty())
+        return {};
+    return processesWhere([name = file.toUtf8()](const QString& folder) {
+        QFile commandLine(folder + "/cmdline");
+        return commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().contains(name);
+    });
+}
+
+/// The processes at work in `folder` or below it, by id. A process that has ended has no working folder.
+QList<pid_t> processesIn(const QString& folder) {
+    return processesWhere([within = folder + '/'](const QString& process) {
+        return (QFile::symLinkTarget(process + "/cwd") + '/').startsWith(within);
+    });
 }
 
 bool showsAWindow() {
@@ -276,9 +294,17 @@ struct DebianLibrary {
         library.startLog();
     }
 
+    // Each emulator leads a process group of its own, and what it starts is in that group: RetroArch's
+    // xdg-screensaver names no game and outlives it by seconds, and a process that re-executes itself
+    // may no longer name one either. Both work in the sandbox. All are gone before it and the display are.
     ~DebianLibrary() {
-        for (const pid_t pid : processesWith(romPath))
-            ::kill(pid, SIGKILL);
+        const QString sandbox = QDir(library.path()).canonicalPath();
+        const auto left = [&] { return processesWith(romPath) + processesIn(sandbox); };
+        for (const pid_t pid : left()) {
+            const pid_t group = ::getpgid(pid);
+            ::kill(group > 1 && group != ::getpgrp() ? -group : pid, SIGKILL);
+        }
+        EXPECT_TRUE(waitUntil([&] { return left().isEmpty(); }, 10s)) << "left behind: " << left().size();
     }
 
     GameModel scannedGame(const DebianGame& game) {
