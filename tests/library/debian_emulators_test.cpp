@@ -271,10 +271,14 @@ QList<pid_t> processesWith(const QString& file) {
     });
 }
 
-/// The processes at work in `folder` or below it, by id. A process that has ended has no working folder.
+/// The processes with a thread at work in `folder` or below it, by id. A thread that has ended has no working
+/// folder, and one of a process in its exit may end before the others: its arguments then read empty.
 QList<pid_t> processesIn(const QString& folder) {
     return processesWhere([within = folder + '/'](const QString& process) {
-        return (QFile::symLinkTarget(process + "/cwd") + '/').startsWith(within);
+        const QStringList threads = QDir(process + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return std::ranges::any_of(threads, [&](const QString& thread) {
+            return (QFile::symLinkTarget(process + "/task/" + thread + "/cwd") + '/').startsWith(within);
+        });
     });
 }
 
@@ -295,8 +299,9 @@ struct DebianLibrary {
     }
 
     // Each emulator leads a process group of its own, and what it starts is in that group: RetroArch's
-    // xdg-screensaver names no game and outlives it by seconds, and a process that re-executes itself
-    // may no longer name one either. Both work in the sandbox. All are gone before it and the display are.
+    // xdg-screensaver names no game and outlives it by seconds. An emulator that is ending names none
+    // either, once its arguments read empty. All of them work in the sandbox, and are gone before it and
+    // the display are.
     ~DebianLibrary() {
         const QString sandbox = QDir(library.path()).canonicalPath();
         const auto left = [&] { return processesWith(romPath) + processesIn(sandbox); };
