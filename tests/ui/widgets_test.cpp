@@ -94,6 +94,23 @@ protected:
         return largest;
     }
 
+    /// Of a channel, between `area` and as much `beside` it, once it is at most 1, `ready`, and the pixel at
+    /// `corner` is the same in both and not white, or after 5 s.
+    int differenceBeside(QRect area, QPoint beside, QPoint corner, const std::function<bool()>& ready) {
+        int largest = 255;
+        (void)waitUntil(
+            [&] {
+                const QImage picture = journey.window().grabWindow();
+                if (!ready() || picture.pixelColor(corner) != picture.pixelColor(corner + beside) ||
+                    picture.pixelColor(corner) == QColor(Qt::white))
+                    return false;
+                largest = largestDifference(picture, area, beside);
+                return largest <= 1;
+            },
+            5s);
+        return largest;
+    }
+
     static QPointF centreOf(const QQuickItem* item) {
         return item->mapToScene({item->width() / 2, item->height() / 2});
     }
@@ -1089,30 +1106,99 @@ TEST_F(WidgetsTest, ARestingLayerShowsItsContentsPixelsWhereverItIsAndHowever) {
         const QPoint beside(256, 0);
         // Where the top colour shows, whole, in both.
         const QPoint corner = origin + QPoint(2, 2);
-        int largest = 255;
-        (void)waitUntil(
-            [&] {
-                const QImage picture = journey.window().grabWindow();
-                if (kept->property("resting").toBool() != test.resting ||
-                    picture.pixelColor(corner) != picture.pixelColor(corner + beside) ||
-                    picture.pixelColor(corner) == QColor(Qt::white))
-                    return false;
-                largest = 0;
-                for (int y = 0; y < 122; ++y)
-                    for (int x = 0; x < 202; ++x) {
-                        const QColor copy = picture.pixelColor(origin + QPoint(x, y));
-                        const QColor drawn = picture.pixelColor(origin + beside + QPoint(x, y));
-                        largest = std::max({largest, std::abs(copy.red() - drawn.red()),
-                                            std::abs(copy.green() - drawn.green()),
-                                            std::abs(copy.blue() - drawn.blue())});
-                    }
-                return largest <= 1;
-            },
-            5s);
+        const int largest = differenceBeside({origin, QSize(202, 122)}, beside, corner, [&] {
+            return kept->property("resting").toBool() == test.resting;
+        });
         EXPECT_EQ(kept->property("resting").toBool(), test.resting)
             << "at " << test.at.x() << ',' << test.at.y() << " opacity " << test.opacity;
         // The renderer rounds its planes of colour a little differently at another place on the window.
         EXPECT_LE(largest, 1) << "at " << test.at.x() << ',' << test.at.y() << " opacity " << test.opacity;
+    }
+}
+
+TEST_F(WidgetsTest, ARestingLayerInsideAnotherIsPutIntoItsTextureAsItIs) {
+    // A field in a resting layer, off the corner of an outer one that holds it and a translucent box over
+    // it, beside the same drawn as it is: while the outer one rests, the inner one's texels are put into
+    // its texture, neither drawn nor turned over, and the box is still drawn over them.
+    const std::unique_ptr<QQuickItem> frame = laidOver(R"(
+        import QtQuick
+        import Lanternbay
+        Rectangle {
+            id: frame
+            property alias outer: outer
+            property alias inner: inner
+            property alias moving: moving
+            property color topColor
+            color: "white"
+            height: 150
+            width: 480
+            component Field: Item {
+                height: 100
+                width: 180
+                RingField {
+                    anchors.fill: parent
+                    bottomColor: "#340d0f"
+                    centre: Qt.point(90, 40)
+                    radii: [20, 45]
+                    ringColor: Qt.rgba(1, 1, 1, 0.05)
+                    shade: ["transparent", Qt.rgba(0, 0, 0, 0.55), Qt.rgba(0, 0, 0, 0.75)]
+                    shadeHeight: 40
+                    topColor: frame.topColor
+                }
+            }
+            component Box: Rectangle { color: Qt.rgba(0.2, 0.9, 0.4, 0.5); height: 30; width: 60; x: 40; y: 70 }
+            Item {
+                id: moving
+                height: 130
+                width: 460
+                RestingLayer {
+                    id: outer
+                    height: 120
+                    width: 200
+                    Rectangle { anchors.fill: parent; color: "#102030" }
+                    RestingLayer { id: inner; height: 100; intoLayer: outer.resting ? outer : null; width: 180; x: 10; y: 6; Field {} }
+                    Box {}
+                }
+                Item {
+                    height: 120
+                    width: 200
+                    x: 256
+                    Rectangle { anchors.fill: parent; color: "#102030" }
+                    Field { x: 10; y: 6 }
+                    Box {}
+                }
+            }
+        })");
+    auto* outer = frame->property("outer").value<QQuickItem*>();
+    auto* inner = frame->property("inner").value<QQuickItem*>();
+    auto* moving = frame->property("moving").value<QQuickItem*>();
+
+    struct Case {
+        QPointF at;
+        QColor top;
+        bool resting;
+    };
+    const Case cases[]{
+        {{0, 0}, QColor(0xb0, 0x2b, 0x34), true},
+        {{0.5, 0}, QColor(0xb0, 0x2b, 0x34), false}, // moving by a fraction of a pixel: both drawn
+        {{3, 5}, QColor(0xb0, 0x2b, 0x34), true},    // at rest again, elsewhere
+        {{3, 5}, QColor(0x20, 0x60, 0xc0), true},    // a new look while both rest
+    };
+    for (const Case& test : cases) {
+        moving->setPosition(test.at);
+        frame->setProperty("topColor", test.top);
+        const QPoint origin = moving->mapToScene({0, 0}).toPoint();
+        const QPoint beside(256, 0);
+        // Where the field's top colour shows, whole, in both.
+        const QPoint corner = origin + QPoint(12, 8);
+        const int largest = differenceBeside({origin, QSize(202, 122)}, beside, corner, [&] {
+            return outer->property("resting").toBool() == test.resting &&
+                   inner->property("resting").toBool() == test.resting;
+        });
+        EXPECT_EQ(outer->property("resting").toBool(), test.resting)
+            << "at " << test.at.x() << ',' << test.at.y();
+        // The renderer rounds its planes of colour a little differently at another place on the window.
+        EXPECT_LE(largest, 1) << "with the layers at " << test.at.x() << ',' << test.at.y();
     }
 }
 

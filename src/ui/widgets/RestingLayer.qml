@@ -18,6 +18,8 @@ Item {
     // Whether what is lifted turns in a small window of its own over its box once the copy has rested, so
     // that the window draws no frames (`LayerCopy`).
     property alias turnsApart: copy.turnsApart
+    // The enclosing resting layer while it rests, which alone this is then drawn into (`LayerCopy`).
+    property alias intoLayer: copy.intoLayer
     readonly property alias resting: copy.resting
 
     Item {

@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QSGDynamicTexture>
 #include <QSGGeometryNode>
+#include <QSGRenderNode>
 #include <QSGTextureMaterial>
 #include <QSGTextureProvider>
 
@@ -64,35 +65,28 @@ public:
 /// Draws the layer again, if its item changed, before the frame that shows it, and copies its texels
 /// into a texture of the layout that a software renderer reads on its quick path: it draws into
 /// textures of another, which it reads by its general code.
-class CopyNode : public QSGGeometryNode {
+class LayerTexels {
 public:
-    CopyNode() {
-        setFlag(UsePreprocess);
-        // Two triangles of corners of their own, which a software renderer takes for a rectangle.
-        shape.setDrawingMode(QSGGeometry::DrawTriangles);
-        setGeometry(&shape);
-        setMaterial(&material);
-    }
+    LayerTexels() = default;
+    ~LayerTexels() { deleteTexture(copied); }
+    LayerTexels(const LayerTexels&) = delete;
+    LayerTexels& operator=(const LayerTexels&) = delete;
 
-    ~CopyNode() override { deleteTexture(copied); }
-    CopyNode(const CopyNode&) = delete;
-    CopyNode& operator=(const CopyNode&) = delete;
-
-    void set(QSGTextureProvider* provider, QSizeF size, QQuickWindow* shownIn,
+    void set(QSGTextureProvider* provider, QQuickWindow* shownIn,
              std::shared_ptr<LayerCopy::BoxReading> boxes) {
         reading = std::move(boxes);
         layer = provider;
-        area = size;
         window = shownIn;
-        laidOutFor = {};
     }
 
-    void preprocess() override {
-        QSGTexture* drawnInto = layer ? layer->texture() : nullptr;
+    /// In the node's preprocess: draws the layer again if its item changed, and with `copies`, copies it.
+    /// Gives whether it was drawn again.
+    bool refresh(bool copies) {
+        QSGTexture* drawnInto = own();
         auto* dynamic = qobject_cast<QSGDynamicTexture*>(drawnInto);
         const bool drawn = dynamic != nullptr && dynamic->updateTexture();
-        QSGTexture* texture = drawnInto;
-        if (drawnInto != nullptr && window != nullptr) {
+        shown = drawnInto;
+        if (copies && drawnInto != nullptr && window != nullptr) {
             const QSize texels = drawnInto->textureSize();
             // Once for each drawing: where it cannot be copied, the layer's own texture is shown.
             if (drawn || texels != copiedAt) {
@@ -108,17 +102,57 @@ public:
                 copiedAt = texels;
             }
             if (copy) {
-                texture = copy.get();
+                shown = copy.get();
                 if (reading)
                     reading->readIfAsked(*copy, *window);
             }
         }
-        if (texture)
-            texture->setFiltering(QSGTexture::Nearest);
-        const QSize texels = texture ? texture->textureSize() : QSize();
-        if (texture != material.texture() || texels != laidOutFor || drawn) {
+        if (shown)
+            shown->setFiltering(QSGTexture::Nearest);
+        return drawn;
+    }
+
+    /// The texture that the layer draws into.
+    [[nodiscard]] QSGTexture* own() const { return layer ? layer->texture() : nullptr; }
+    /// Its copy in the quick path's layout, or itself where it has none.
+    [[nodiscard]] QSGTexture* toShow() const { return shown; }
+
+private:
+    QPointer<QSGTextureProvider> layer;
+    QQuickWindow* window = nullptr;
+    std::shared_ptr<LayerCopy::BoxReading> reading;
+    /// The layer's texels, in a layout that a software renderer reads on its quick path.
+    unsigned copied = 0;
+    QSize copiedAt;
+    std::unique_ptr<QSGTexture> copy;
+    QSGTexture* shown = nullptr;
+};
+
+/// Shows the layer's texels by two triangles of their own, which a software renderer takes for a
+/// rectangle, and fills on its quick path.
+class CopyNode : public QSGGeometryNode {
+public:
+    CopyNode() {
+        setFlag(UsePreprocess);
+        shape.setDrawingMode(QSGGeometry::DrawTriangles);
+        setGeometry(&shape);
+        setMaterial(&material);
+    }
+
+    void set(QSGTextureProvider* provider, QSizeF size, QQuickWindow* shownIn,
+             std::shared_ptr<LayerCopy::BoxReading> boxes) {
+        texels.set(provider, shownIn, std::move(boxes));
+        area = size;
+        laidOutFor = {};
+    }
+
+    void preprocess() override {
+        const bool drawn = texels.refresh(true);
+        QSGTexture* texture = texels.toShow();
+        const QSize size = texture ? texture->textureSize() : QSize();
+        if (texture != material.texture() || size != laidOutFor || drawn) {
             material.setTexture(texture);
-            layOut(texels);
+            layOut(size);
             markDirty(DirtyMaterial | DirtyGeometry);
         }
     }
@@ -126,10 +160,10 @@ public:
 private:
     /// The item's area, from as much of the texture, which spans the area rounded up to whole units: a
     /// texel a pixel.
-    void layOut(QSize texels) {
-        laidOutFor = texels;
-        shape.allocate(texels.isEmpty() ? 0 : 6);
-        if (texels.isEmpty())
+    void layOut(QSize size) {
+        laidOutFor = size;
+        shape.allocate(size.isEmpty() ? 0 : 6);
+        if (size.isEmpty())
             return;
         const auto right = static_cast<float>(area.width());
         const auto bottom = static_cast<float>(area.height());
@@ -145,17 +179,53 @@ private:
         shape.markVertexDataDirty();
     }
 
-    QPointer<QSGTextureProvider> layer;
-    QQuickWindow* window = nullptr;
-    std::shared_ptr<LayerCopy::BoxReading> reading;
-    /// The layer's texels, in a layout that a software renderer reads on its quick path.
-    unsigned copied = 0;
-    QSize copiedAt;
-    std::unique_ptr<QSGTexture> copy;
+    LayerTexels texels;
     QSizeF area;
     QSize laidOutFor;
     QSGGeometry shape{QSGGeometry::defaultAttributes_TexturedPoint2D(), 0};
     CopyMaterial material;
+};
+
+/// Puts the layer's own texels into the layer that this is drawn into, byte for byte, in place of drawing
+/// them: both are textures that the renderer draws into, of one layout, which it copies as memory and
+/// fills only by its general code.
+class IntoLayerNode : public QSGRenderNode {
+public:
+    IntoLayerNode() { setFlag(UsePreprocess); }
+
+    /// `at` is where it lies in the layer drawn into, in pixels from its top left corner.
+    void set(QSGTextureProvider* provider, QSizeF size, QPoint at, QQuickWindow* shownIn) {
+        texels.set(provider, shownIn, nullptr);
+        area = size;
+        place = at;
+    }
+
+    void preprocess() override { (void)texels.refresh(false); }
+
+    void render(const RenderState* state) override {
+        QSGTexture* texture = texels.own();
+        const QMatrix4x4& projection = *state->projectionMatrix();
+        if (texture == nullptr || projection(1, 1) == 0)
+            return;
+        // The projection spans the framebuffer from -1 to 1. A layer that the renderer draws into has the
+        // item's top in its first row, as the texels have; where the first row is the bottom, as in the
+        // window, they go in turned over.
+        const bool rowsRunUp = projection(1, 1) < 0;
+        const int height = qRound(2 / std::abs(projection(1, 1)));
+        const QRect into(place, texture->textureSize());
+        copyIntoDrawnFramebuffer(
+            *texture, rowsRunUp ? into.translated(0, height - into.height() - 2 * into.top()) : into,
+            rowsRunUp);
+    }
+
+    [[nodiscard]] StateFlags changedStates() const override { return {}; }
+    [[nodiscard]] RenderingFlags flags() const override { return BoundedRectRendering; }
+    [[nodiscard]] QRectF rect() const override { return {QPointF(), area}; }
+
+private:
+    LayerTexels texels;
+    QSizeF area;
+    QPoint place;
 };
 
 /// The items with something to draw in `item` and under it, shown, that reach into `area` (in `frame`'s
@@ -223,6 +293,14 @@ void LayerCopy::setSource(QQuickItem* item) {
     source = item;
     emit sourceChanged();
     settle();
+    update();
+}
+
+void LayerCopy::setIntoLayer(QQuickItem* into) {
+    if (into == intoLayer)
+        return;
+    intoLayer = into;
+    emit intoLayerChanged();
     update();
 }
 
@@ -413,21 +491,41 @@ void LayerCopy::settle() {
     else if (!frameSwapped && window())
         frameSwapped = connect(window(), &QQuickWindow::frameSwapped, this, &LayerCopy::afterFrame,
                                Qt::QueuedConnection);
-    if (now == resting)
+    // Its place in the layer that it is drawn into moves with the items between them.
+    const QPointF inLayer = intoLayer ? mapToItem(intoLayer, QPointF()) : QPointF();
+    if (now == resting) {
+        if (std::exchange(placedAt, inLayer) != inLayer && resting)
+            update();
         return;
+    }
+    placedAt = inLayer;
     resting = now;
     emit restingChanged();
     update();
 }
 
 QSGNode* LayerCopy::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    auto* node = static_cast<CopyNode*>(old);
     if (!resting || !source || !source->isTextureProvider()) {
-        delete node;
+        delete old;
         return nullptr;
     }
-    if (node == nullptr)
+    // A copy in a layer is put there as it is, where it lies on its whole pixels; the lifted items' box is
+    // read from a copy in the window.
+    const QPointF inLayer = intoLayer ? mapToItem(intoLayer, QPointF()) : QPointF();
+    if (intoLayer && !liftsTurning && inLayer == inLayer.toPoint()) {
+        auto* node = dynamic_cast<IntoLayerNode*>(old);
+        if (node == nullptr) {
+            delete old;
+            node = new IntoLayerNode;
+        }
+        node->set(source->textureProvider(), size(), inLayer.toPoint(), window());
+        return node;
+    }
+    auto* node = dynamic_cast<CopyNode*>(old);
+    if (node == nullptr) {
+        delete old;
         node = new CopyNode;
+    }
     node->set(source->textureProvider(), size(), window(), reading);
     return node;
 }

@@ -47,6 +47,11 @@ class LayerCopy : public QQuickItem {
     Q_PROPERTY(bool resting READ isResting NOTIFY restingChanged)
     Q_PROPERTY(bool liftsTurning MEMBER liftsTurning NOTIFY liftsTurningChanged)
     Q_PROPERTY(bool turnsApart MEMBER turnsApart NOTIFY turnsApartChanged)
+    /// The enclosing `RestingLayer` while it rests, so that this is drawn only into its texture, not into the
+    /// window; null otherwise. Its texels are then put there as they are, byte for byte, which a software
+    /// renderer does at a fraction of the cost of filling them by its general code, the only one that it
+    /// draws into a layer with.
+    Q_PROPERTY(QQuickItem* intoLayer READ layerDrawnInto WRITE setIntoLayer NOTIFY intoLayerChanged)
 
 public:
     explicit LayerCopy(QQuickItem* parent = nullptr);
@@ -57,6 +62,8 @@ public:
     [[nodiscard]] QQuickItem* sourceLayer() const { return source; }
     void setSource(QQuickItem* item);
     [[nodiscard]] bool isResting() const { return resting; }
+    [[nodiscard]] QQuickItem* layerDrawnInto() const { return intoLayer; }
+    void setIntoLayer(QQuickItem* into);
 
     /// Shared with the thread that draws.
     struct BoxReading;
@@ -66,6 +73,7 @@ signals:
     void restingChanged();
     void liftsTurningChanged();
     void turnsApartChanged();
+    void intoLayerChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -96,6 +104,9 @@ private:
     QMetaObject::Connection afterAnimating;
 
     bool turnsApart = false;
+    QPointer<QQuickItem> intoLayer;
+    /// Its place in `intoLayer`, as last drawn.
+    QPointF placedAt;
     std::unique_ptr<TurningWindow> apart;
     std::shared_ptr<BoxReading> reading;
     QMetaObject::Connection frameSwapped;

@@ -92,6 +92,30 @@ unsigned copyInUploadLayout(QSGTexture& from, unsigned into, QSize madeAt) {
     return texture;
 }
 
+void copyIntoDrawnFramebuffer(QSGTexture& from, const QRect& into, bool turned) {
+    auto* native = from.nativeInterface<QNativeInterface::QSGOpenGLTexture>();
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!native || !context)
+        return;
+    QOpenGLExtraFunctions* gl = context->extraFunctions();
+    GLint reading = 0;
+    gl->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GLuint framebuffer = 0;
+    gl->glGenFramebuffers(1, &framebuffer);
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    gl->glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               native->nativeTexture(), 0);
+    if (gl->glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        const QSize size = from.textureSize();
+        const int top = turned ? into.y() + into.height() : into.y();
+        const int bottom = turned ? into.y() : into.y() + into.height();
+        gl->glBlitFramebuffer(0, 0, size.width(), size.height(), into.x(), top, into.x() + into.width(),
+                              bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    gl->glDeleteFramebuffers(1, &framebuffer);
+}
+
 void deleteTexture(unsigned texture) {
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (context && texture != 0)

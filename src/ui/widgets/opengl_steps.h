@@ -23,6 +23,11 @@ namespace lb {
 [[nodiscard]] unsigned copyInUploadLayout(QSGTexture& from, unsigned into, QSize madeAt);
 void deleteTexture(unsigned texture);
 
+/// Copies the texels of `from`, whole and unscaled, into `into` of the framebuffer being drawn (in its
+/// rows' order), `turned` upside down or not. Where the two are textures of one layout and no scissor is
+/// set, a software renderer copies them as memory.
+void copyIntoDrawnFramebuffer(QSGTexture& from, const QRect& into, bool turned);
+
 /// Has a software renderer make the vertex program that it draws its own copies between textures with:
 /// the same for resolving a multisampled picture and for making a picture's smaller levels, compiled afresh
 /// in every process. A mirrored copy of a few texels makes it with the smallest fragment program of those

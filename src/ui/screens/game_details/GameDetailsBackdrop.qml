@@ -9,6 +9,8 @@ Item {
 
     readonly property color bottomColor: Theme.mix(card.systemColor, "black", 0.75)
     required property GameDetailsCardList card
+    // The card's resting layer while it rests, which alone the backdrop is then drawn into.
+    property Item intoLayer: null
     readonly property real ringCentreY: height * 0.43
     // The shade at the foot, under the footer's title.
     readonly property var shade: ["transparent", Theme.alpha("black", 0.55), Theme.alpha("black", 0.75)]
@@ -19,6 +21,7 @@ Item {
     // them, each pixel drawn once. They change only with the system and the palette.
     RestingLayer {
         anchors.fill: parent
+        intoLayer: backdrop.intoLayer
 
         RingField {
             anchors.fill: parent

@@ -14,11 +14,14 @@ Item {
         // What stays the same from one game to the next of a system: copied whole while a direction is
         // held, under the tab's page and the title, which change at each step.
         RestingLayer {
+            id: cardLayer
+
             anchors.fill: parent
 
             GameDetailsBackdrop {
                 anchors.fill: parent
                 card: view.page
+                intoLayer: cardLayer.resting ? cardLayer : null
             }
             GameDetailsTabsHeader {
                 id: header
