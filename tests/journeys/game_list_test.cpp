@@ -124,7 +124,7 @@ TEST_F(GameList, NamesakesAreNeverConfused) {
     }
     EXPECT_FALSE(SystemBackgroundProvider::instance().image().contains("Twin"));
 
-    const QList<GameModel> twins = page->games()->games();
+    const QList<GameModel> twins = page->games()->games().toList();
     page->handleGameDeleted(twins[2].key());
     EXPECT_EQ(page->games()->games(), twins.first(2));
     EXPECT_EQ(*page->games()->selectedGame(), twins[1]);
