@@ -58,17 +58,25 @@ void resetRomPlayTime(const QString& systemFolderName, const QString& filename, 
         updateByPath(romPath, neverPlayed);
 }
 
-void toggleRomFavorite(const QString& romPath) {
+std::optional<bool> toggleRomFavorite(const QString& romPath) {
     DatabaseAdapter& db = getDatabase();
+    std::optional<bool> listed;
     db.transaction([&] {
         if (!db.rawUpdate("UPDATE user_roms SET is_favorite = (is_favorite IS NOT 1) WHERE rom_path = ?",
                           {romPath}))
             return;
-        if (isOne(db.queryValue("SELECT is_favorite FROM user_roms WHERE rom_path = ?", {romPath})))
+        if (isOne(db.queryValue("SELECT is_favorite FROM user_roms WHERE rom_path = ?", {romPath}))) {
             addDetectedSystem("favorites", "favorites");
-        else if (countFavorites(db) == 0)
+            listed = true;
+        } else if (countFavorites(db) == 0) {
             removeDetectedSystem("favorites");
+            listed = false;
+        } else {
+            // Another game is a favourite, which is what lists the system.
+            listed = true;
+        }
     });
+    return listed;
 }
 
 void updateRomCloudSyncEnabled(const QString& systemFolderName, const QString& filename, bool enabled) {

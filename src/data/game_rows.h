@@ -21,8 +21,9 @@ void updatePlayTime(const QString& romPath, qint64 seconds);
 /// `romPath` tells namesakes apart; without it, all games of that name in the system are reset.
 void resetRomPlayTime(const QString& systemFolderName, const QString& filename, const QString& romPath = {});
 
-/// Also adds the favourites system to the detected ones, or removes it with its last game.
-void toggleRomFavorite(const QString& romPath);
+/// Also adds the favourites system to the detected ones, or removes it with its last game. Whether the
+/// favourites system is then among the detected ones; nothing when no game has that path.
+std::optional<bool> toggleRomFavorite(const QString& romPath);
 
 void updateRomCloudSyncEnabled(const QString& systemFolderName, const QString& filename, bool enabled);
 [[nodiscard]] bool isRomCloudSyncEnabled(const QString& systemFolderName, const QString& filename);

@@ -146,8 +146,8 @@ std::optional<GameModel> GameService::getGameDetails(const SystemModel& system, 
     }
 }
 
-void GameService::toggleFavorite(const GameModel& game) {
-    SqliteService::toggleRomFavorite(game.romPath);
+std::optional<bool> GameService::toggleFavorite(const GameModel& game) {
+    return SqliteService::toggleRomFavorite(game.romPath);
 }
 
 } // namespace lb

@@ -41,8 +41,9 @@ public:
     [[nodiscard]] static std::optional<GameModel>
     getGameDetails(const SystemModel& system, const QString& filename, const QString& romPath = {});
 
-    /// Flips the stored flag; `game` itself stays as it is. Throws `Error`.
-    static void toggleFavorite(const GameModel& game);
+    /// Flips the stored flag; `game` itself stays as it is. Whether the favourites system is then among
+    /// the detected ones; nothing when the game is not stored. Throws `Error`.
+    static std::optional<bool> toggleFavorite(const GameModel& game);
 
     /// Starts the game, takes the input from the screens and opens the play session. `system` is the
     /// game's own. Starts nothing once `caller` has gone. Never throws.

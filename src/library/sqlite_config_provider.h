@@ -117,6 +117,9 @@ public:
     /// Reads `detectedSystems` from the database again. After a change that moves no game between systems,
     /// such as a favourite, `notCounted` has each system keep the count that it had.
     void refreshDetectedSystems(RomCounts counts = RomCounts::counted);
+    /// After a favourite, which moves no game between systems and so changes no other detected system:
+    /// the favourites system comes or goes with `listed`, and the others stay with their counts.
+    void showFavoritesSystem(bool listed);
     /// Brings one system's entry up to date, adding or dropping it, and has its pictures reloaded.
     QCoro::Task<> refreshSystem(SystemModel system);
 

@@ -62,6 +62,17 @@ void SqliteConfigProvider::refreshDetectedSystems(RomCounts counts) {
     }
 }
 
+void SqliteConfigProvider::showFavoritesSystem(bool listed) {
+    const auto isFavorites = [](const SystemModel& system) { return system.folderName == u"favorites"; };
+    // A system that comes takes its place among the others as they were read, which only a reading knows.
+    if (listed && std::ranges::none_of(std::as_const(detected), isFavorites))
+        return refreshDetectedSystems(RomCounts::notCounted);
+    QList<SystemModel> systems = detected;
+    if (!listed)
+        systems.removeIf(isFavorites);
+    showDetectedSystems(std::move(systems));
+}
+
 void SqliteConfigProvider::showDetectedSystems(QList<SystemModel> systems) {
     setDetectedSystems(std::move(systems));
     sortDetectedSystems();

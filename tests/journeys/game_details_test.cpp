@@ -331,7 +331,7 @@ TEST_F(GameDetails, EveryTabFitsBothWindowSizes) {
         scanWithMetadata();
     openSystem("nes");
     const auto selectFirst = [&](bool scraped) {
-        const QList<GameModel>& games = page->games()->games();
+        const OrderedGames& games = page->games()->games();
         const auto found = std::ranges::find(games, scraped, &GameModel::nameIsScrapedTitle);
         page->select(static_cast<int>(found - games.begin()));
     };

@@ -104,6 +104,41 @@ TEST_F(GameList, AReadFromBeforeAFavouriteDoesNotUndoIt) {
     EXPECT_TRUE(page->games()->selectedGame()->isFavorite);
 }
 
+TEST_F(GameList, AFavouriteLeavesTheSystemsAsAReadingWouldHaveThem) {
+    writeNumberedGames(3);
+    openSystem("nes");
+    SqliteConfigProvider& systems = SqliteConfigProvider::instance();
+    const auto shown = [&] {
+        QList<Row> rows;
+        for (const SystemModel& system : systems.detectedSystems())
+            rows.append(system.toJson());
+        return rows;
+    };
+    const auto listsFavorites = [&] {
+        return std::ranges::any_of(systems.detectedSystems(), [](const SystemModel& system) {
+            return system.folderName == "favorites";
+        });
+    };
+
+    int notices = 0;
+    const QObject listener;
+    QObject::connect(&systems, &ChangeNotifier::changed, &listener, [&] { ++notices; });
+
+    // The first favourite, a second one, one of two taken off, the last one taken off.
+    const std::pair<int, bool> presses[] = {{1, true}, {2, true}, {0, true}, {0, false}};
+    for (const auto& [row, listed] : presses) {
+        SCOPED_TRACE(row);
+        page->select(row);
+        notices = 0;
+        journey.press(Qt::Key_Y);
+        EXPECT_EQ(notices, 1);
+        EXPECT_EQ(listsFavorites(), listed);
+        const QList<Row> kept = shown();
+        systems.refreshDetectedSystems(RomCounts::notCounted);
+        EXPECT_EQ(shown(), kept);
+    }
+}
+
 TEST_F(GameList, NamesakesAreNeverConfused) {
     writeGame("nes", "Twin.nes");
     writeGame("nes", "copy/Twin.nes", false);
@@ -124,7 +159,7 @@ TEST_F(GameList, NamesakesAreNeverConfused) {
     }
     EXPECT_FALSE(SystemBackgroundProvider::instance().image().contains("Twin"));
 
-    const QList<GameModel> twins = page->games()->games();
+    const QList<GameModel> twins = page->games()->games().toList();
     page->handleGameDeleted(twins[2].key());
     EXPECT_EQ(page->games()->games(), twins.first(2));
     EXPECT_EQ(*page->games()->selectedGame(), twins[1]);

@@ -134,7 +134,7 @@ TEST_F(GameViews, LookRightAtEverySizeInBothStyles) {
         settings().updateGameViewMode("carousel");
         journey.review("carousel_" + style);
 
-        const QList<GameModel>& games = page->games()->games();
+        const OrderedGames& games = page->games()->games();
         const auto bare = std::ranges::find_if(
             games, [&](const GameModel& game) { return page->games()->media().backdrop(game).isEmpty(); });
         page->select(static_cast<int>(bare - games.begin()));

@@ -24,7 +24,8 @@ enum Role {
     screenshotRole,
 };
 
-int rowOf(const QList<GameModel>& games, const GameKey& key) {
+template <typename Games>
+int rowOf(const Games& games, const GameKey& key) {
     const auto found = std::ranges::find_if(games, [&](const GameModel& game) {
         return game.romname == key.fileName && game.romPath == key.romPath;
     });
@@ -32,7 +33,7 @@ int rowOf(const QList<GameModel>& games, const GameKey& key) {
 }
 
 /// Freeing a whole library's texts takes longer than a frame.
-void discard(QList<GameModel> games) {
+void discard(OrderedGames games) {
     if (!games.isEmpty())
         QThreadPool::globalInstance()->start([games = std::move(games)] {});
 }
@@ -81,16 +82,16 @@ void GameListModel::select(int row) {
 
 void GameListModel::setGames(QList<GameModel> games) {
     mediaFiles.forgetAll();
-    if (!rows.isEmpty() && games == rows) {
+    if (!rows.isEmpty() && rows == games) {
         // The same games in the same order: the views keep their items and their scroll position.
-        discard(std::exchange(rows, std::move(games)));
+        discard(std::exchange(rows, OrderedGames(std::move(games))));
         emit dataChanged(index(0), index(count() - 1));
         emit contentsChanged();
         emit selectionChanged();
         return;
     }
     const int selection = rowOf(games, selectedGame() ? selectedGame()->key() : releasedSelection);
-    reset(std::move(games), std::max(selection, 0));
+    reset(OrderedGames(std::move(games)), std::max(selection, 0));
 }
 
 void GameListModel::release() {
@@ -100,7 +101,7 @@ void GameListModel::release() {
     reset({}, 0);
 }
 
-void GameListModel::reset(QList<GameModel> games, int selection) {
+void GameListModel::reset(OrderedGames games, int selection) {
     beginResetModel();
     discard(std::exchange(rows, std::move(games)));
     selectedRow = selection;
@@ -115,7 +116,7 @@ void GameListModel::setFavorite(const GameKey& game, bool favorite) {
     if (row < 0)
         return;
     ++edits;
-    rows[row].isFavorite = favorite;
+    rows.edit(row).isFavorite = favorite;
     emit dataChanged(index(row), index(row), {isFavoriteRole});
     moveGame(row, sortedPlaceOf(row));
     emit contentsChanged();
@@ -127,7 +128,7 @@ void GameListModel::replace(const GameModel& game) {
     if (row < 0)
         return;
     ++edits;
-    rows[row] = game;
+    rows.edit(row) = game;
     mediaFiles.forget(game.key());
     emit dataChanged(index(row), index(row));
     emit contentsChanged();
@@ -175,7 +176,7 @@ void GameListModel::moveGame(int from, int to) {
     if (from == to)
         return;
     beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-    rows.insert(to, rows.takeAt(from));
+    rows.move(from, to);
     endMoveRows();
 }
 

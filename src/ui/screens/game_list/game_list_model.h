@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/ordered_games.h"
 #include "online/scraper/scraping_provider.h"
 #include "ui/screens/game_list/game_media.h"
 
@@ -43,7 +44,7 @@ public:
     [[nodiscard]] const SystemModel& systemOf(const GameModel& game) const;
     [[nodiscard]] const GameMedia& media() const { return mediaFiles; }
 
-    [[nodiscard]] const QList<GameModel>& games() const { return rows; }
+    [[nodiscard]] const OrderedGames& games() const { return rows; }
     [[nodiscard]] int count() const { return static_cast<int>(rows.size()); }
     /// -1 when the game is not listed.
     [[nodiscard]] int indexOf(const GameKey& game) const;
@@ -73,7 +74,7 @@ public:
     void remove(const GameKey& game);
     void moveSelectedToTop();
     /// Notes a measured ratio. Nothing is announced: only the grid that measured it lays out by it.
-    void setBoxArtRatio(int row, const QString& ratio) { rows[row].box2dAspectRatio = ratio; }
+    void setBoxArtRatio(int row, const QString& ratio) { rows.edit(row).box2dAspectRatio = ratio; }
     /// Counts the edits, so that a list that was read before one can be told from a fresh one.
     [[nodiscard]] int revision() const { return edits; }
 
@@ -95,13 +96,13 @@ signals:
     void scrapesChanged();
 
 private:
-    void reset(QList<GameModel> games, int selection);
+    void reset(OrderedGames games, int selection);
     [[nodiscard]] int sortedPlaceOf(int row) const;
     void moveGame(int from, int to);
 
     SystemModel listedSystem;
     GameMedia mediaFiles;
-    QList<GameModel> rows;
+    OrderedGames rows;
     int selectedRow = 0;
     GameKey releasedSelection;
     int edits = 0;

@@ -37,8 +37,8 @@ void logLoaded(const GameListModel& model) {
     if (!model.isMusic() || model.count() == 0)
         return;
     QStringList names;
-    for (const GameModel& track : model.games().mid(0, 3))
-        names.append(track.name);
+    for (int row = 0; row < std::min(model.count(), 3); ++row)
+        names.append(model.games()[row].name);
     LoggerService::i("SystemGamesList: First 3 music tracks: [" + names.join(", ") + "]");
 }
 

@@ -97,8 +97,9 @@ bool SystemGamesList::storeOppositeFavorite() {
     if (!model.selectedGame())
         return false;
     const GameModel game = *model.selectedGame();
+    std::optional<bool> favoritesListed;
     try {
-        GameService::toggleFavorite(game);
+        favoritesListed = GameService::toggleFavorite(game);
     } catch (const std::exception& error) {
         if (model.isMusic()) {
             LoggerService::e("Error toggling music favorite: " + errorText(error));
@@ -108,7 +109,11 @@ bool SystemGamesList::storeOppositeFavorite() {
         }
         return false;
     }
-    SqliteConfigProvider::instance().refreshDetectedSystems(RomCounts::notCounted);
+    SqliteConfigProvider& library = SqliteConfigProvider::instance();
+    if (favoritesListed)
+        library.showFavoritesSystem(*favoritesListed);
+    else
+        library.refreshDetectedSystems(RomCounts::notCounted);
     handleFavoriteToggled(game.key(), !game.isFavorite);
     return true;
 }

@@ -26,7 +26,7 @@ QString textOf(char32_t letter) {
 
 } // namespace
 
-LetterIndex::LetterIndex(const QList<GameModel>& games) {
+LetterIndex::LetterIndex(const OrderedGames& games) {
     const auto add = [this](char32_t letter, qsizetype row) {
         entries.append(textOf(letter));
         firstRows.append(static_cast<int>(row));

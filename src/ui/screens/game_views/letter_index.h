@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/game_model.h"
+#include "models/ordered_games.h"
 
 namespace lb {
 
@@ -9,7 +9,7 @@ namespace lb {
 class LetterIndex {
 public:
     LetterIndex() = default;
-    explicit LetterIndex(const QList<GameModel>& games);
+    explicit LetterIndex(const OrderedGames& games);
 
     [[nodiscard]] const QStringList& letters() const { return entries; }
     /// -1 for a game whose letter is not listed.

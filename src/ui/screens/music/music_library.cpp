@@ -46,7 +46,7 @@ void MusicLibrary::onLeave() {
 }
 
 void MusicLibrary::handOverTracks() {
-    player().setPlaylist(tracks.games());
+    player().setPlaylist(tracks.games().toList());
 }
 
 void MusicLibrary::handOverSelection() {

@@ -15,7 +15,7 @@ constexpr int kSpinTicks = 18;
 
 } // namespace
 
-RandomGameDialog::RandomGameDialog(QList<GameModel> games, SystemModel system)
+RandomGameDialog::RandomGameDialog(OrderedGames games, SystemModel system)
     : Screen(games.isEmpty() ? "NoRandomGameView" : "RandomGameDialogView"), games(std::move(games)),
       system(std::move(system)) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/ordered_games.h"
 #include "ui/screens/game_list/game_media.h"
 #include "ui/widgets/screen.h"
 
@@ -21,7 +22,7 @@ class RandomGameDialog : public lb::Screen {
 
 public:
     /// `games` are listed under `system`. Without any, the dialog only says so.
-    RandomGameDialog(QList<GameModel> games, SystemModel system);
+    RandomGameDialog(OrderedGames games, SystemModel system);
 
     [[nodiscard]] bool isRevealed() const { return revealed; }
     [[nodiscard]] const GameModel& shownGame() const { return games[current]; }
@@ -47,7 +48,7 @@ private:
     void tick();
     [[nodiscard]] int draw() const;
 
-    const QList<GameModel> games;
+    const OrderedGames games;
     SystemModel system;
     GameMedia media{system};
     int current = 0;
