@@ -247,7 +247,8 @@ TEST_F(GameList, AListTooLongToReadAtOnceShowsItsLoadingPanelAtOnce) {
 
 // The panel's spinner is a multisampled layer, whose resolve the software renderer compiles afresh in every
 // run, in the frame that first draws one: the rehearsal after the start draws it unseen, and keeps its
-// picture. A later run finds the picture in the cache folder, and does not draw the panel for it.
+// picture. A later run finds the picture in the cache folder, and does not draw the panel for it. Each run
+// begins with no pictures read, as a process of the program does, whatever ran before it in this one.
 TEST_F(GameList, ALongListsLoadingPanelTurnsTheSpinnerThatTheRehearsalKept) {
     const auto itemsWhere = [&](const std::function<bool(QQuickItem*)>& wanted) {
         QList<QQuickItem*> found;
@@ -262,10 +263,9 @@ TEST_F(GameList, ALongListsLoadingPanelTurnsTheSpinnerThatTheRehearsalKept) {
     };
 
     for (const bool keptBefore : {false, true}) {
-        if (keptBefore) {
+        if (keptBefore)
             journey.stop();
-            KeptLayer::forgetKnown();
-        }
+        KeptLayer::forgetKnown();
         start();
         // The rehearsal is over when its steps are and the screen has come to rest.
         const QList<QQuickItem*> rehearsal = itemsWhere([](const QQuickItem* item) {
