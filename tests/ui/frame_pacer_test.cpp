@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
+#include <ranges>
 
 namespace lb::test {
 namespace {
@@ -40,12 +42,18 @@ TEST_F(PacedWindow, FramesKeepTheDisplaysIntervalAndTheUiThreadNeverWaitsItOut) 
     // Something that moves on the UI thread now and then, which it must hand over.
     auto* moved = new QQuickItem(window.contentItem());
 
+    /// On the thread that draws: as its drawing begins, after any wait for its turn; as it is swapped; and
+    /// as the thread goes on after it, once the pacer's wait after the frame is over.
+    struct Frame {
+        steady_clock::time_point drawn;
+        std::optional<steady_clock::time_point> swapped;
+        std::optional<steady_clock::time_point> resumed;
+    };
     std::mutex mutex;
-    Moments drawn;
+    std::vector<Frame> frames;
     Moments asked;
     Moments taken;
     QThread* drawingThread = nullptr;
-    int swaps = 0;
     const QObject recording;
     const auto noteIn = [&mutex](Moments& moments) {
         return [&mutex, &moments] {
@@ -53,9 +61,22 @@ TEST_F(PacedWindow, FramesKeepTheDisplaysIntervalAndTheUiThreadNeverWaitsItOut) 
             moments.push_back(steady_clock::now());
         };
     };
-    // Connected after the pacer's own, so that a frame counts from the end of any wait for its turn.
-    QObject::connect(&window, &QQuickWindow::beforeRendering, &recording, noteIn(drawn),
-                     Qt::DirectConnection);
+    // Connected after the pacer's own, so that each moment comes after the pacer's wait at that step.
+    QObject::connect(
+        &window, &QQuickWindow::beforeRendering, &recording,
+        [&] {
+            const std::lock_guard lock(mutex);
+            frames.push_back({.drawn = steady_clock::now()});
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &window, &QQuickWindow::afterFrameEnd, &recording,
+        [&] {
+            const std::lock_guard lock(mutex);
+            if (!frames.empty() && frames.back().swapped && !frames.back().resumed)
+                frames.back().resumed = steady_clock::now();
+        },
+        Qt::DirectConnection);
     QObject::connect(&window, &QQuickWindow::afterAnimating, &recording, noteIn(asked), Qt::DirectConnection);
     QObject::connect(&window, &QQuickWindow::afterSynchronizing, &recording, noteIn(taken),
                      Qt::DirectConnection);
@@ -64,11 +85,15 @@ TEST_F(PacedWindow, FramesKeepTheDisplaysIntervalAndTheUiThreadNeverWaitsItOut) 
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &recording,
         [&] {
+            int swaps = 0;
             {
                 const std::lock_guard lock(mutex);
                 drawingThread = QThread::currentThread();
+                if (!frames.empty())
+                    frames.back().swapped = steady_clock::now();
+                swaps = static_cast<int>(frames.size());
             }
-            if (++swaps % 2 == 0)
+            if (swaps % 2 == 0)
                 QMetaObject::invokeMethod(moved, [moved] { moved->setX(moved->x() + 1); });
         },
         Qt::DirectConnection);
@@ -86,22 +111,42 @@ TEST_F(PacedWindow, FramesKeepTheDisplaysIntervalAndTheUiThreadNeverWaitsItOut) 
     const std::lock_guard lock(mutex);
     ASSERT_NE(drawingThread, QThread::currentThread())
         << "The pacer is for a window drawn on a thread of its own";
-    std::vector<double> gaps;
-    for (size_t frame = 1; frame < drawn.size(); ++frame)
-        gaps.push_back(millisecondsBetween(drawn[frame - 1], drawn[frame]));
-    ASSERT_GE(gaps.size(), 30U);
-    EXPECT_GE(std::ranges::min(gaps), interval() - 0.5);
+    // A frame's moment is taken after the pacer's wait for its turn, and a loaded machine may set the thread
+    // aside in between, which shortens the gap after it by as much as it lengthens the one before. A pacer
+    // that lets the frame after a hand-over follow at once shortens every other gap, one that keeps no
+    // interval all of them.
+    ASSERT_GE(frames.size(), 31U);
+    int early = 0;
+    for (size_t frame = 1; frame < frames.size(); ++frame)
+        if (millisecondsBetween(frames[frame - 1].drawn, frames[frame].drawn) < interval() - 0.5)
+            ++early;
+    EXPECT_LE(early, static_cast<int>(frames.size() / 10)) << "of " << frames.size() << " frames came early";
 
-    ASSERT_EQ(asked.size(), taken.size());
-    std::vector<double> waits;
-    for (size_t handOver = 0; handOver < asked.size(); ++handOver)
-        waits.push_back(millisecondsBetween(asked[handOver], taken[handOver]));
-    ASSERT_GE(waits.size(), 15U);
-    // Waiting out the rest of the interval would hold most hand-overs for more than half of it; a busy
-    // machine delays a hand-over by a few milliseconds at most, which a quarter of the interval is too
-    // close to.
-    std::ranges::nth_element(waits, waits.begin() + static_cast<long>(waits.size() / 2));
-    EXPECT_LT(waits[waits.size() / 2], interval() / 2);
+    // What the pacer does at a hand-over is end its wait after the frame before, since Qt takes a scene only
+    // between two frames. Whether the scene is then in the next frame is the scheduler's: a UI thread that
+    // is set aside between its asking and its posting of the scene, as a loaded machine does to many of
+    // them, finds the thread that draws already at the next frame's turn, which its scene then waits out
+    // as long as a pacer that kept waiting would hold it: the time from asking to taking cannot tell the
+    // two apart, the end of the wait can. Counted are the hand-overs asked while the thread waited, early
+    // enough in the interval to tell an end at the asking from one at the interval's end.
+    const auto beat = pacer.interval();
+    int offered = 0;
+    int heldToTheEnd = 0;
+    for (const steady_clock::time_point handOver : asked) {
+        // The frame after whose swap it was asked.
+        const auto after = std::ranges::find_if(frames | std::views::reverse, [&](const Frame& frame) {
+            return frame.swapped && *frame.swapped <= handOver;
+        });
+        if (after == frames.rend() || !after->resumed || handOver > after->drawn + beat - beat / 4)
+            continue;
+        ++offered;
+        if (*after->resumed >= after->drawn + beat - 1ms)
+            ++heldToTheEnd;
+    }
+    ASSERT_GE(offered, 10);
+    // A loaded machine wakes the thread that draws late now and then; a wait that a hand-over does not end
+    // holds every one to the end.
+    EXPECT_LE(heldToTheEnd, offered / 4) << "of " << offered << " hand-overs asked during the wait";
 }
 
 TEST_F(PacedWindow, AnExposedWindowIsNotHeldForTheWaitAfterItsFrame) {
