@@ -6,6 +6,7 @@
 #include "ui/widgets/turning_window.h"
 #include "ui/widgets/whole_pixels.h"
 
+#include <QJSValue>
 #include <QQuickWindow>
 #include <QSGDynamicTexture>
 #include <QSGGeometryNode>
@@ -62,9 +63,86 @@ public:
     }
 };
 
+/// Copies of a layer's texels kept by the look that they show, the last shown first, within a bound.
+class KeptLooks {
+public:
+    KeptLooks() = default;
+    ~KeptLooks() {
+        for (const Kept& kept : looks)
+            deleteTexture(kept.texture);
+    }
+    KeptLooks(const KeptLooks&) = delete;
+    KeptLooks& operator=(const KeptLooks&) = delete;
+
+    /// The copy of `look` at `size`, now the last shown; null if none is kept.
+    [[nodiscard]] QSGTexture* find(const QVariant& look, QSize size) {
+        const auto found = std::find_if(looks.begin(), looks.end(), [&](const Kept& kept) {
+            return kept.look == look && kept.size == size;
+        });
+        if (found == looks.end())
+            return nullptr;
+        std::rotate(looks.begin(), found, found + 1);
+        return looks.front().shown.get();
+    }
+
+    /// Keeps a copy of the texels of `layer` as those of `look`, in place of any kept for it, and lets the
+    /// copies shown longest ago go beyond the bound.
+    void keep(const QVariant& look, QSGTexture& layer, QQuickWindow& window) {
+        const QSize size = layer.textureSize();
+        const qsizetype bytes = qsizetype(size.width()) * size.height() * 4;
+        if (bytes > kMostBytes)
+            return;
+        auto found =
+            std::find_if(looks.begin(), looks.end(), [&](const Kept& kept) { return kept.look == look; });
+        if (found == looks.end()) {
+            while (!looks.empty() && keptBytes() + bytes > kMostBytes) {
+                deleteTexture(looks.back().texture);
+                looks.pop_back();
+            }
+            looks.push_back({look, size});
+            found = looks.end() - 1;
+        }
+        std::rotate(looks.begin(), found, found + 1);
+        Kept& kept = looks.front();
+        window.beginExternalCommands();
+        const unsigned into = copyInDrawnLayout(layer, kept.size == size ? kept.texture : 0);
+        window.endExternalCommands();
+        if (into != kept.texture)
+            deleteTexture(kept.texture);
+        kept.texture = into;
+        kept.size = size;
+        kept.shown.reset(into == 0 ? nullptr
+                                   : QNativeInterface::QSGOpenGLTexture::fromNative(
+                                         into, &window, size, QQuickWindow::TextureHasAlphaChannel));
+        if (into == 0)
+            looks.erase(looks.begin());
+    }
+
+private:
+    /// About four copies of a details card's field at 1920x1080.
+    static constexpr qsizetype kMostBytes = qsizetype(32) << 20;
+
+    struct Kept {
+        QVariant look;
+        QSize size;
+        unsigned texture = 0;
+        std::unique_ptr<QSGTexture> shown;
+    };
+
+    [[nodiscard]] qsizetype keptBytes() const {
+        qsizetype bytes = 0;
+        for (const Kept& kept : looks)
+            bytes += qsizetype(kept.size.width()) * kept.size.height() * 4;
+        return bytes;
+    }
+
+    std::vector<Kept> looks;
+};
+
 /// Draws the layer again, if its item changed, before the frame that shows it, and copies its texels
 /// into a texture of the layout that a software renderer reads on its quick path: it draws into
-/// textures of another, which it reads by its general code.
+/// textures of another, which it reads by its general code. With a look, a look shown before is shown
+/// from its kept copy, and the layer is not drawn for it.
 class LayerTexels {
 public:
     LayerTexels() = default;
@@ -73,33 +151,54 @@ public:
     LayerTexels& operator=(const LayerTexels&) = delete;
 
     void set(QSGTextureProvider* provider, QQuickWindow* shownIn,
-             std::shared_ptr<LayerCopy::BoxReading> boxes) {
+             std::shared_ptr<LayerCopy::BoxReading> boxes, QVariant shownLook) {
         reading = std::move(boxes);
         layer = provider;
         window = shownIn;
+        look = std::move(shownLook);
     }
 
-    /// In the node's preprocess: draws the layer again if its item changed, and with `copies`, copies it.
-    /// Gives whether it was drawn again.
+    /// In the node's preprocess: draws the layer again if its item changed, unless a copy of its look is
+    /// kept, and with `copies`, copies what it shows. Gives whether the texels shown changed.
     bool refresh(bool copies) {
         QSGTexture* drawnInto = own();
-        auto* dynamic = qobject_cast<QSGDynamicTexture*>(drawnInto);
-        const bool drawn = dynamic != nullptr && dynamic->updateTexture();
-        shown = drawnInto;
-        if (copies && drawnInto != nullptr && window != nullptr) {
-            const QSize texels = drawnInto->textureSize();
-            // Once for each drawing: where it cannot be copied, the layer's own texture is shown.
-            if (drawn || texels != copiedAt) {
+        bool changed = false;
+        QSGTexture* keptCopy = nullptr;
+        // The layer's own texels, while it shows them for its look, may still change with it.
+        if (look.isValid() && drawnInto != nullptr && window != nullptr && !(showsLayer && layerLook == look))
+            keptCopy = kept.find(look, drawnInto->textureSize());
+        if (keptCopy != nullptr) {
+            changed = keptCopy != texels;
+            texels = keptCopy;
+            showsLayer = false;
+        } else {
+            auto* dynamic = qobject_cast<QSGDynamicTexture*>(drawnInto);
+            const bool drawn = dynamic != nullptr && dynamic->updateTexture();
+            changed = drawn || !showsLayer || drawnInto != texels;
+            // Not drawn again, the texels are those of the item as it is.
+            if (drawn || !showsLayer || !layerLook.isValid())
+                layerLook = look;
+            if (look.isValid() && drawnInto != nullptr && window != nullptr &&
+                (drawn || kept.find(look, drawnInto->textureSize()) == nullptr))
+                kept.keep(look, *drawnInto, *window);
+            texels = drawnInto;
+            showsLayer = true;
+        }
+        shown = texels;
+        if (copies && texels != nullptr && window != nullptr) {
+            const QSize size = texels->textureSize();
+            // Once for each change: where it cannot be copied, the texels themselves are shown.
+            if (changed || size != copiedAt) {
                 // The layer's own drawing is still waiting in the frame's commands.
                 window->beginExternalCommands();
-                const unsigned into = copyInUploadLayout(*drawnInto, copied, copiedAt);
+                const unsigned into = copyInUploadLayout(*texels, copied, copiedAt);
                 window->endExternalCommands();
-                if (into != copied || texels != copiedAt)
+                if (into != copied || size != copiedAt)
                     copy.reset(into == 0 ? nullptr
                                          : QNativeInterface::QSGOpenGLTexture::fromNative(
-                                               into, window, texels, QQuickWindow::TextureHasAlphaChannel));
+                                               into, window, size, QQuickWindow::TextureHasAlphaChannel));
                 copied = into;
-                copiedAt = texels;
+                copiedAt = size;
             }
             if (copy) {
                 shown = copy.get();
@@ -109,19 +208,28 @@ public:
         }
         if (shown)
             shown->setFiltering(QSGTexture::Nearest);
-        return drawn;
+        return changed;
     }
 
     /// The texture that the layer draws into.
     [[nodiscard]] QSGTexture* own() const { return layer ? layer->texture() : nullptr; }
-    /// Its copy in the quick path's layout, or itself where it has none.
+    /// The texels of the item as it is: the layer's own, or the kept copy of its look, in the layout of a
+    /// texture drawn into.
+    [[nodiscard]] QSGTexture* current() const { return texels; }
+    /// Those texels in the quick path's layout, or themselves where they have no copy.
     [[nodiscard]] QSGTexture* toShow() const { return shown; }
 
 private:
     QPointer<QSGTextureProvider> layer;
     QQuickWindow* window = nullptr;
     std::shared_ptr<LayerCopy::BoxReading> reading;
-    /// The layer's texels, in a layout that a software renderer reads on its quick path.
+    QVariant look;
+    KeptLooks kept;
+    /// Whether the layer's own texture is what is shown, and the look that it was last drawn for.
+    bool showsLayer = true;
+    QVariant layerLook;
+    QSGTexture* texels = nullptr;
+    /// The texels, in a layout that a software renderer reads on its quick path.
     unsigned copied = 0;
     QSize copiedAt;
     std::unique_ptr<QSGTexture> copy;
@@ -140,8 +248,8 @@ public:
     }
 
     void set(QSGTextureProvider* provider, QSizeF size, QQuickWindow* shownIn,
-             std::shared_ptr<LayerCopy::BoxReading> boxes) {
-        texels.set(provider, shownIn, std::move(boxes));
+             std::shared_ptr<LayerCopy::BoxReading> boxes, QVariant look) {
+        texels.set(provider, shownIn, std::move(boxes), std::move(look));
         area = size;
         laidOutFor = {};
     }
@@ -194,8 +302,8 @@ public:
     IntoLayerNode() { setFlag(UsePreprocess); }
 
     /// `at` is where it lies in the layer drawn into, in pixels from its top left corner.
-    void set(QSGTextureProvider* provider, QSizeF size, QPoint at, QQuickWindow* shownIn) {
-        texels.set(provider, shownIn, nullptr);
+    void set(QSGTextureProvider* provider, QSizeF size, QPoint at, QQuickWindow* shownIn, QVariant look) {
+        texels.set(provider, shownIn, nullptr, std::move(look));
         area = size;
         place = at;
     }
@@ -203,7 +311,7 @@ public:
     void preprocess() override { (void)texels.refresh(false); }
 
     void render(const RenderState* state) override {
-        QSGTexture* texture = texels.own();
+        QSGTexture* texture = texels.current();
         const QMatrix4x4& projection = *state->projectionMatrix();
         if (texture == nullptr || projection(1, 1) == 0)
             return;
@@ -308,6 +416,17 @@ void LayerCopy::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange)
         watch(value.window);
+}
+
+void LayerCopy::setLook(const QVariant& shown) {
+    // A list from QML comes as a script value, which compares only with itself.
+    const QVariant plain =
+        shown.metaType() == QMetaType::fromType<QJSValue>() ? shown.value<QJSValue>().toVariant() : shown;
+    if (plain == look)
+        return;
+    look = plain;
+    emit lookChanged();
+    update();
 }
 
 void LayerCopy::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
@@ -518,7 +637,7 @@ QSGNode* LayerCopy::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             delete old;
             node = new IntoLayerNode;
         }
-        node->set(source->textureProvider(), size(), inLayer.toPoint(), window());
+        node->set(source->textureProvider(), size(), inLayer.toPoint(), window(), look);
         return node;
     }
     auto* node = dynamic_cast<CopyNode*>(old);
@@ -526,7 +645,7 @@ QSGNode* LayerCopy::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete old;
         node = new CopyNode;
     }
-    node->set(source->textureProvider(), size(), window(), reading);
+    node->set(source->textureProvider(), size(), window(), reading, look);
     return node;
 }
 
