@@ -172,18 +172,25 @@ public:
             texels = keptCopy;
             showsLayer = false;
         } else {
+            // Drawn for another look, the layer would lose the texels of the one that it holds.
+            if (unkept && drawnInto != nullptr && layerLook != look)
+                keepLayer(*drawnInto);
             auto* dynamic = qobject_cast<QSGDynamicTexture*>(drawnInto);
             const bool drawn = dynamic != nullptr && dynamic->updateTexture();
             changed = drawn || !showsLayer || drawnInto != texels;
             // Not drawn again, the texels are those of the item as it is.
             if (drawn || !showsLayer || !layerLook.isValid())
                 layerLook = look;
-            if (look.isValid() && drawnInto != nullptr && window != nullptr &&
-                (drawn || kept.find(look, drawnInto->textureSize()) == nullptr))
-                kept.keep(look, *drawnInto, *window);
+            unkept = unkept || (look.isValid() && drawnInto != nullptr &&
+                                (drawn || kept.find(look, drawnInto->textureSize()) == nullptr));
             texels = drawnInto;
             showsLayer = true;
+            drawnNow = drawn;
         }
+        // Kept in a frame in which the layer is not drawn, so that the copy does not lengthen the one that
+        // draws it.
+        if (unkept && !std::exchange(drawnNow, false) && drawnInto != nullptr)
+            keepLayer(*drawnInto);
         shown = texels;
         if (copies && texels != nullptr && window != nullptr) {
             const QSize size = texels->textureSize();
@@ -213,6 +220,15 @@ public:
 
     /// The texture that the layer draws into.
     [[nodiscard]] QSGTexture* own() const { return layer ? layer->texture() : nullptr; }
+
+private:
+    void keepLayer(QSGTexture& drawnInto) {
+        if (window != nullptr && layerLook.isValid())
+            kept.keep(layerLook, drawnInto, *window);
+        unkept = false;
+    }
+
+public:
     /// The texels of the item as it is: the layer's own, or the kept copy of its look, in the layout of a
     /// texture drawn into.
     [[nodiscard]] QSGTexture* current() const { return texels; }
@@ -228,6 +244,9 @@ private:
     /// Whether the layer's own texture is what is shown, and the look that it was last drawn for.
     bool showsLayer = true;
     QVariant layerLook;
+    /// Whether the layer's texels are not yet kept for its look, and whether it was drawn in this frame.
+    bool unkept = false;
+    bool drawnNow = false;
     QSGTexture* texels = nullptr;
     /// The texels, in a layout that a software renderer reads on its quick path.
     unsigned copied = 0;
