@@ -1119,8 +1119,7 @@ TEST_F(WidgetsTest, ARestingLayerShowsItsContentsPixelsWhereverItIsAndHowever) {
 TEST_F(WidgetsTest, ARestingLayerInsideAnotherIsPutIntoItsTextureAsItIs) {
     // A field in a resting layer, off the corner of an outer one that holds it and a translucent box over
     // it, beside the same drawn as it is: while the outer one rests, the inner one's texels are put into
-    // its texture, neither drawn nor turned over, and the box is still drawn over them. Given its look, the
-    // inner one shows a look shown before from its kept copy, which must be that look's field.
+    // its texture, neither drawn nor turned over, and the box is still drawn over them.
     const std::unique_ptr<QQuickItem> frame = laidOver(R"(
         import QtQuick
         import Lanternbay
@@ -1130,8 +1129,6 @@ TEST_F(WidgetsTest, ARestingLayerInsideAnotherIsPutIntoItsTextureAsItIs) {
             property alias inner: inner
             property alias moving: moving
             property color topColor
-            property string name
-            property bool keepsLooks
             color: "white"
             height: 150
             width: 480
@@ -1148,7 +1145,6 @@ TEST_F(WidgetsTest, ARestingLayerInsideAnotherIsPutIntoItsTextureAsItIs) {
                     shadeHeight: 40
                     topColor: frame.topColor
                 }
-                Text { color: Qt.rgba(1, 1, 1, 0.4); font.pixelSize: 24; text: frame.name; x: 50; y: 20 }
             }
             component Box: Rectangle { color: Qt.rgba(0.2, 0.9, 0.4, 0.5); height: 30; width: 60; x: 40; y: 70 }
             Item {
@@ -1160,16 +1156,7 @@ TEST_F(WidgetsTest, ARestingLayerInsideAnotherIsPutIntoItsTextureAsItIs) {
                     height: 120
                     width: 200
                     Rectangle { anchors.fill: parent; color: "#102030" }
-                    RestingLayer {
-                        id: inner
-                        height: 100
-                        intoLayer: outer.resting ? outer : null
-                        look: frame.keepsLooks ? [frame.topColor, frame.name] : undefined
-                        width: 180
-                        x: 10
-                        y: 6
-                        Field {}
-                    }
+                    RestingLayer { id: inner; height: 100; intoLayer: outer.resting ? outer : null; width: 180; x: 10; y: 6; Field {} }
                     Box {}
                 }
                 Item {
@@ -1189,44 +1176,29 @@ TEST_F(WidgetsTest, ARestingLayerInsideAnotherIsPutIntoItsTextureAsItIs) {
     struct Case {
         QPointF at;
         QColor top;
-        QString name;
         bool resting;
     };
-    const QColor red(0xb0, 0x2b, 0x34);
-    const QColor blue(0x20, 0x60, 0xc0);
     const Case cases[]{
-        {{0, 0}, red, "NES", true},
-        {{0.5, 0}, red, "NES", false}, // moving by a fraction of a pixel: both drawn
-        {{3, 5}, red, "NES", true},    // at rest again, elsewhere
-        {{3, 5}, blue, "NES", true},   // a new look while both rest
-        {{3, 5}, red, "NES", true},    // one shown before, kept
-        {{3, 5}, red, "SNES", true},   // one of its colour, not kept: a look without the name shows the kept
-                                       // one
-        {{3, 5}, blue, "NES", true},
-        {{3, 5}, red, "SNES", true},
-        {{0.5, 0}, blue, "NES", false}, // kept while both are drawn
-        {{3, 5}, red, "NES", true},
+        {{0, 0}, QColor(0xb0, 0x2b, 0x34), true},
+        {{0.5, 0}, QColor(0xb0, 0x2b, 0x34), false}, // moving by a fraction of a pixel: both drawn
+        {{3, 5}, QColor(0xb0, 0x2b, 0x34), true},    // at rest again, elsewhere
+        {{3, 5}, QColor(0x20, 0x60, 0xc0), true},    // a new look while both rest
     };
-    for (const bool keepsLooks : {false, true}) {
-        frame->setProperty("keepsLooks", keepsLooks);
-        for (const Case& test : cases) {
-            moving->setPosition(test.at);
-            frame->setProperty("topColor", test.top);
-            frame->setProperty("name", test.name);
-            const QPoint origin = moving->mapToScene({0, 0}).toPoint();
-            const QPoint beside(256, 0);
-            // Where the field's top colour shows, whole, in both.
-            const QPoint corner = origin + QPoint(12, 8);
-            const int largest = differenceBeside({origin, QSize(202, 122)}, beside, corner, [&] {
-                return outer->property("resting").toBool() == test.resting &&
-                       inner->property("resting").toBool() == test.resting;
-            });
-            EXPECT_EQ(outer->property("resting").toBool(), test.resting)
-                << "at " << test.at.x() << ',' << test.at.y();
-            // The renderer rounds its planes of colour a little differently at another place on the window.
-            EXPECT_LE(largest, 1) << "with the layers at " << test.at.x() << ',' << test.at.y() << ", "
-                                  << test.name.toStdString() << (keepsLooks ? ", looks kept" : "");
-        }
+    for (const Case& test : cases) {
+        moving->setPosition(test.at);
+        frame->setProperty("topColor", test.top);
+        const QPoint origin = moving->mapToScene({0, 0}).toPoint();
+        const QPoint beside(256, 0);
+        // Where the field's top colour shows, whole, in both.
+        const QPoint corner = origin + QPoint(12, 8);
+        const int largest = differenceBeside({origin, QSize(202, 122)}, beside, corner, [&] {
+            return outer->property("resting").toBool() == test.resting &&
+                   inner->property("resting").toBool() == test.resting;
+        });
+        EXPECT_EQ(outer->property("resting").toBool(), test.resting)
+            << "at " << test.at.x() << ',' << test.at.y();
+        // The renderer rounds its planes of colour a little differently at another place on the window.
+        EXPECT_LE(largest, 1) << "with the layers at " << test.at.x() << ',' << test.at.y();
     }
 }
 

@@ -20,9 +20,6 @@ Item {
     property alias turnsApart: copy.turnsApart
     // The enclosing resting layer while it rests, which alone this is then drawn into (`LayerCopy`).
     property alias intoLayer: copy.intoLayer
-    // Every value that the children's pixels are drawn from, given so that the copies of the looks last
-    // shown are kept and a look shown again is not drawn again (`LayerCopy`).
-    property alias look: copy.look
     readonly property alias resting: copy.resting
 
     Item {

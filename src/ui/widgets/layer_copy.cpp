@@ -6,7 +6,6 @@
 #include "ui/widgets/turning_window.h"
 #include "ui/widgets/whole_pixels.h"
 
-#include <QJSValue>
 #include <QQuickWindow>
 #include <QSGDynamicTexture>
 #include <QSGGeometryNode>
@@ -63,86 +62,9 @@ public:
     }
 };
 
-/// Copies of a layer's texels kept by the look that they show, the last shown first, within a bound.
-class KeptLooks {
-public:
-    KeptLooks() = default;
-    ~KeptLooks() {
-        for (const Kept& kept : looks)
-            deleteTexture(kept.texture);
-    }
-    KeptLooks(const KeptLooks&) = delete;
-    KeptLooks& operator=(const KeptLooks&) = delete;
-
-    /// The copy of `look` at `size`, now the last shown; null if none is kept.
-    [[nodiscard]] QSGTexture* find(const QVariant& look, QSize size) {
-        const auto found = std::find_if(looks.begin(), looks.end(), [&](const Kept& kept) {
-            return kept.look == look && kept.size == size;
-        });
-        if (found == looks.end())
-            return nullptr;
-        std::rotate(looks.begin(), found, found + 1);
-        return looks.front().shown.get();
-    }
-
-    /// Keeps a copy of the texels of `layer` as those of `look`, in place of any kept for it, and lets the
-    /// copies shown longest ago go beyond the bound.
-    void keep(const QVariant& look, QSGTexture& layer, QQuickWindow& window) {
-        const QSize size = layer.textureSize();
-        const qsizetype bytes = qsizetype(size.width()) * size.height() * 4;
-        if (bytes > kMostBytes)
-            return;
-        auto found =
-            std::find_if(looks.begin(), looks.end(), [&](const Kept& kept) { return kept.look == look; });
-        if (found == looks.end()) {
-            while (!looks.empty() && keptBytes() + bytes > kMostBytes) {
-                deleteTexture(looks.back().texture);
-                looks.pop_back();
-            }
-            looks.push_back({look, size});
-            found = looks.end() - 1;
-        }
-        std::rotate(looks.begin(), found, found + 1);
-        Kept& kept = looks.front();
-        window.beginExternalCommands();
-        const unsigned into = copyInDrawnLayout(layer, kept.size == size ? kept.texture : 0);
-        window.endExternalCommands();
-        if (into != kept.texture)
-            deleteTexture(kept.texture);
-        kept.texture = into;
-        kept.size = size;
-        kept.shown.reset(into == 0 ? nullptr
-                                   : QNativeInterface::QSGOpenGLTexture::fromNative(
-                                         into, &window, size, QQuickWindow::TextureHasAlphaChannel));
-        if (into == 0)
-            looks.erase(looks.begin());
-    }
-
-private:
-    /// About four copies of a details card's field at 1920x1080.
-    static constexpr qsizetype kMostBytes = qsizetype(32) << 20;
-
-    struct Kept {
-        QVariant look;
-        QSize size;
-        unsigned texture = 0;
-        std::unique_ptr<QSGTexture> shown;
-    };
-
-    [[nodiscard]] qsizetype keptBytes() const {
-        qsizetype bytes = 0;
-        for (const Kept& kept : looks)
-            bytes += qsizetype(kept.size.width()) * kept.size.height() * 4;
-        return bytes;
-    }
-
-    std::vector<Kept> looks;
-};
-
 /// Draws the layer again, if its item changed, before the frame that shows it, and copies its texels
 /// into a texture of the layout that a software renderer reads on its quick path: it draws into
-/// textures of another, which it reads by its general code. With a look, a look shown before is shown
-/// from its kept copy, and the layer is not drawn for it.
+/// textures of another, which it reads by its general code.
 class LayerTexels {
 public:
     LayerTexels() = default;
@@ -151,61 +73,33 @@ public:
     LayerTexels& operator=(const LayerTexels&) = delete;
 
     void set(QSGTextureProvider* provider, QQuickWindow* shownIn,
-             std::shared_ptr<LayerCopy::BoxReading> boxes, QVariant shownLook) {
+             std::shared_ptr<LayerCopy::BoxReading> boxes) {
         reading = std::move(boxes);
         layer = provider;
         window = shownIn;
-        look = std::move(shownLook);
     }
 
-    /// In the node's preprocess: draws the layer again if its item changed, unless a copy of its look is
-    /// kept, and with `copies`, copies what it shows. Gives whether the texels shown changed.
+    /// In the node's preprocess: draws the layer again if its item changed, and with `copies`, copies it.
+    /// Gives whether it was drawn again.
     bool refresh(bool copies) {
         QSGTexture* drawnInto = own();
-        bool changed = false;
-        QSGTexture* keptCopy = nullptr;
-        // The layer's own texels, while it shows them for its look, may still change with it.
-        if (look.isValid() && drawnInto != nullptr && window != nullptr && !(showsLayer && layerLook == look))
-            keptCopy = kept.find(look, drawnInto->textureSize());
-        if (keptCopy != nullptr) {
-            changed = keptCopy != texels;
-            texels = keptCopy;
-            showsLayer = false;
-        } else {
-            // Drawn for another look, the layer would lose the texels of the one that it holds.
-            if (unkept && drawnInto != nullptr && layerLook != look)
-                keepLayer(*drawnInto);
-            auto* dynamic = qobject_cast<QSGDynamicTexture*>(drawnInto);
-            const bool drawn = dynamic != nullptr && dynamic->updateTexture();
-            changed = drawn || !showsLayer || drawnInto != texels;
-            // Not drawn again, the texels are those of the item as it is.
-            if (drawn || !showsLayer || !layerLook.isValid())
-                layerLook = look;
-            unkept = unkept || (look.isValid() && drawnInto != nullptr &&
-                                (drawn || kept.find(look, drawnInto->textureSize()) == nullptr));
-            texels = drawnInto;
-            showsLayer = true;
-            drawnNow = drawn;
-        }
-        // Kept in a frame in which the layer is not drawn, so that the copy does not lengthen the one that
-        // draws it.
-        if (unkept && !std::exchange(drawnNow, false) && drawnInto != nullptr)
-            keepLayer(*drawnInto);
-        shown = texels;
-        if (copies && texels != nullptr && window != nullptr) {
-            const QSize size = texels->textureSize();
-            // Once for each change: where it cannot be copied, the texels themselves are shown.
-            if (changed || size != copiedAt) {
+        auto* dynamic = qobject_cast<QSGDynamicTexture*>(drawnInto);
+        const bool drawn = dynamic != nullptr && dynamic->updateTexture();
+        shown = drawnInto;
+        if (copies && drawnInto != nullptr && window != nullptr) {
+            const QSize texels = drawnInto->textureSize();
+            // Once for each drawing: where it cannot be copied, the layer's own texture is shown.
+            if (drawn || texels != copiedAt) {
                 // The layer's own drawing is still waiting in the frame's commands.
                 window->beginExternalCommands();
-                const unsigned into = copyInUploadLayout(*texels, copied, copiedAt);
+                const unsigned into = copyInUploadLayout(*drawnInto, copied, copiedAt);
                 window->endExternalCommands();
-                if (into != copied || size != copiedAt)
+                if (into != copied || texels != copiedAt)
                     copy.reset(into == 0 ? nullptr
                                          : QNativeInterface::QSGOpenGLTexture::fromNative(
-                                               into, window, size, QQuickWindow::TextureHasAlphaChannel));
+                                               into, window, texels, QQuickWindow::TextureHasAlphaChannel));
                 copied = into;
-                copiedAt = size;
+                copiedAt = texels;
             }
             if (copy) {
                 shown = copy.get();
@@ -215,40 +109,19 @@ public:
         }
         if (shown)
             shown->setFiltering(QSGTexture::Nearest);
-        return changed;
+        return drawn;
     }
 
     /// The texture that the layer draws into.
     [[nodiscard]] QSGTexture* own() const { return layer ? layer->texture() : nullptr; }
-
-private:
-    void keepLayer(QSGTexture& drawnInto) {
-        if (window != nullptr && layerLook.isValid())
-            kept.keep(layerLook, drawnInto, *window);
-        unkept = false;
-    }
-
-public:
-    /// The texels of the item as it is: the layer's own, or the kept copy of its look, in the layout of a
-    /// texture drawn into.
-    [[nodiscard]] QSGTexture* current() const { return texels; }
-    /// Those texels in the quick path's layout, or themselves where they have no copy.
+    /// Its copy in the quick path's layout, or itself where it has none.
     [[nodiscard]] QSGTexture* toShow() const { return shown; }
 
 private:
     QPointer<QSGTextureProvider> layer;
     QQuickWindow* window = nullptr;
     std::shared_ptr<LayerCopy::BoxReading> reading;
-    QVariant look;
-    KeptLooks kept;
-    /// Whether the layer's own texture is what is shown, and the look that it was last drawn for.
-    bool showsLayer = true;
-    QVariant layerLook;
-    /// Whether the layer's texels are not yet kept for its look, and whether it was drawn in this frame.
-    bool unkept = false;
-    bool drawnNow = false;
-    QSGTexture* texels = nullptr;
-    /// The texels, in a layout that a software renderer reads on its quick path.
+    /// The layer's texels, in a layout that a software renderer reads on its quick path.
     unsigned copied = 0;
     QSize copiedAt;
     std::unique_ptr<QSGTexture> copy;
@@ -267,8 +140,8 @@ public:
     }
 
     void set(QSGTextureProvider* provider, QSizeF size, QQuickWindow* shownIn,
-             std::shared_ptr<LayerCopy::BoxReading> boxes, QVariant look) {
-        texels.set(provider, shownIn, std::move(boxes), std::move(look));
+             std::shared_ptr<LayerCopy::BoxReading> boxes) {
+        texels.set(provider, shownIn, std::move(boxes));
         area = size;
         laidOutFor = {};
     }
@@ -321,8 +194,8 @@ public:
     IntoLayerNode() { setFlag(UsePreprocess); }
 
     /// `at` is where it lies in the layer drawn into, in pixels from its top left corner.
-    void set(QSGTextureProvider* provider, QSizeF size, QPoint at, QQuickWindow* shownIn, QVariant look) {
-        texels.set(provider, shownIn, nullptr, std::move(look));
+    void set(QSGTextureProvider* provider, QSizeF size, QPoint at, QQuickWindow* shownIn) {
+        texels.set(provider, shownIn, nullptr);
         area = size;
         place = at;
     }
@@ -330,7 +203,7 @@ public:
     void preprocess() override { (void)texels.refresh(false); }
 
     void render(const RenderState* state) override {
-        QSGTexture* texture = texels.current();
+        QSGTexture* texture = texels.own();
         const QMatrix4x4& projection = *state->projectionMatrix();
         if (texture == nullptr || projection(1, 1) == 0)
             return;
@@ -435,17 +308,6 @@ void LayerCopy::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange)
         watch(value.window);
-}
-
-void LayerCopy::setLook(const QVariant& shown) {
-    // A list from QML comes as a script value, which compares only with itself.
-    const QVariant plain =
-        shown.metaType() == QMetaType::fromType<QJSValue>() ? shown.value<QJSValue>().toVariant() : shown;
-    if (plain == look)
-        return;
-    look = plain;
-    emit lookChanged();
-    update();
 }
 
 void LayerCopy::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
@@ -656,7 +518,7 @@ QSGNode* LayerCopy::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             delete old;
             node = new IntoLayerNode;
         }
-        node->set(source->textureProvider(), size(), inLayer.toPoint(), window(), look);
+        node->set(source->textureProvider(), size(), inLayer.toPoint(), window());
         return node;
     }
     auto* node = dynamic_cast<CopyNode*>(old);
@@ -664,7 +526,7 @@ QSGNode* LayerCopy::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete old;
         node = new CopyNode;
     }
-    node->set(source->textureProvider(), size(), window(), reading, look);
+    node->set(source->textureProvider(), size(), window(), reading);
     return node;
 }
 

@@ -52,10 +52,6 @@ class LayerCopy : public QQuickItem {
     /// renderer does at a fraction of the cost of filling them by its general code, the only one that it
     /// draws into a layer with.
     Q_PROPERTY(QQuickItem* intoLayer READ layerDrawnInto WRITE setIntoLayer NOTIFY intoLayerChanged)
-    /// What the item draws, as far as its pixels depend on it: every value that they are drawn from. Given,
-    /// the copies of the looks last shown are kept (about 32 MB), so that a look shown again is not drawn
-    /// again; they go with the copy. A look that leaves out a value shows a kept copy of another picture.
-    Q_PROPERTY(QVariant look READ shownLook WRITE setLook NOTIFY lookChanged)
 
 public:
     explicit LayerCopy(QQuickItem* parent = nullptr);
@@ -68,8 +64,6 @@ public:
     [[nodiscard]] bool isResting() const { return resting; }
     [[nodiscard]] QQuickItem* layerDrawnInto() const { return intoLayer; }
     void setIntoLayer(QQuickItem* into);
-    [[nodiscard]] const QVariant& shownLook() const { return look; }
-    void setLook(const QVariant& shown);
 
     /// Shared with the thread that draws.
     struct BoxReading;
@@ -80,7 +74,6 @@ signals:
     void liftsTurningChanged();
     void turnsApartChanged();
     void intoLayerChanged();
-    void lookChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -112,7 +105,6 @@ private:
 
     bool turnsApart = false;
     QPointer<QQuickItem> intoLayer;
-    QVariant look;
     /// Its place in `intoLayer`, as last drawn.
     QPointF placedAt;
     std::unique_ptr<TurningWindow> apart;

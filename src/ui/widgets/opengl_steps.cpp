@@ -48,14 +48,12 @@ QImage readTexels(QSGTexture& texture, QRect area) {
     return texels;
 }
 
-namespace {
-
-/// Copies the texels of `from` into `into`, made, or made again when `madeAt` is not their size, with
-/// `internal` and `given` for its format; 0 where the copy cannot be made.
-unsigned copyTexels(QSGTexture& from, unsigned into, QSize madeAt, GLint internal, GLenum given) {
+unsigned copyInUploadLayout(QSGTexture& from, unsigned into, QSize madeAt) {
     auto* native = from.nativeInterface<QNativeInterface::QSGOpenGLTexture>();
     QOpenGLContext* context = QOpenGLContext::currentContext();
-    if (!native || !context)
+    // OpenGL ES takes blue-green-red-alpha bytes only into a texture of that format, which is not the
+    // layout that this is for.
+    if (!native || !context || context->isOpenGLES())
         return 0;
     QOpenGLExtraFunctions* gl = context->extraFunctions();
     const QSize size = from.textureSize();
@@ -71,7 +69,8 @@ unsigned copyTexels(QSGTexture& from, unsigned into, QSize madeAt, GLint interna
         gl->glGenTextures(1, &texture);
     gl->glBindTexture(GL_TEXTURE_2D, texture);
     if (into == 0 || madeAt != size)
-        gl->glTexImage2D(GL_TEXTURE_2D, 0, internal, size.width(), size.height(), 0, given, GL_UNSIGNED_BYTE,
+        // Unsized, so that the driver keeps the bytes in the order given, as it does for an upload.
+        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
                          nullptr);
     GLuint framebuffer = 0;
     gl->glGenFramebuffers(1, &framebuffer);
@@ -81,7 +80,7 @@ unsigned copyTexels(QSGTexture& from, unsigned into, QSize madeAt, GLint interna
     bool readable = gl->glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (readable)
         gl->glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.width(), size.height());
-    // A driver that refused the texture or the copy would leave a texture without the texels.
+    // A driver that refused the texture or the copy would leave a texture without the layer's texels.
     readable = readable && gl->glGetError() == GL_NO_ERROR;
     gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
     gl->glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
@@ -91,23 +90,6 @@ unsigned copyTexels(QSGTexture& from, unsigned into, QSize madeAt, GLint interna
         return 0;
     }
     return texture;
-}
-
-} // namespace
-
-unsigned copyInUploadLayout(QSGTexture& from, unsigned into, QSize madeAt) {
-    QOpenGLContext* context = QOpenGLContext::currentContext();
-    // OpenGL ES takes blue-green-red-alpha bytes only into a texture of that format, which is not the
-    // layout that this is for.
-    if (!context || context->isOpenGLES())
-        return 0;
-    // Unsized, so that the driver keeps the bytes in the order given, as it does for an upload.
-    return copyTexels(from, into, madeAt, GL_RGBA, GL_BGRA);
-}
-
-unsigned copyInDrawnLayout(QSGTexture& from, unsigned into) {
-    // Sized, as Qt makes the textures that it draws into.
-    return copyTexels(from, into, into == 0 ? QSize() : from.textureSize(), GL_RGBA8, GL_RGBA);
 }
 
 void copyIntoDrawnFramebuffer(QSGTexture& from, const QRect& into, bool turned) {

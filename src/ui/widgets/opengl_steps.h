@@ -21,10 +21,6 @@ namespace lb {
 /// quick path reads, and which a texture that it drew into does not have. Gives the texture copied into, or
 /// 0 where there is none; the caller deletes it with `deleteTexture`.
 [[nodiscard]] unsigned copyInUploadLayout(QSGTexture& from, unsigned into, QSize madeAt);
-/// Copies the texels of `from`, a texture that the renderer draws into, into `into`, a texture made when it
-/// is 0 in that same layout, so that the copy is put into another such texture as memory. Gives the texture
-/// copied into, or 0 where there is none.
-[[nodiscard]] unsigned copyInDrawnLayout(QSGTexture& from, unsigned into);
 void deleteTexture(unsigned texture);
 
 /// Copies the texels of `from`, whole and unscaled, into `into` of the framebuffer being drawn (in its

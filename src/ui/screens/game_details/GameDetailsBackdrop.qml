@@ -20,13 +20,8 @@ Item {
     // The gradient, its circles, the system's name and, while no fan art covers them, the shade over
     // them, each pixel drawn once. They change only with the system and the palette.
     RestingLayer {
-        id: field
-
         anchors.fill: parent
         intoLayer: backdrop.intoLayer
-        // All that the field below is drawn from, so that a system shown again in the list of all games
-        // is copied from its kept field, not drawn again.
-        look: [backdrop.topColor, backdrop.bottomColor, backdrop.card.systemName, !backdrop.card.art.wheel, fanart.showsPicture, field.width, field.height, Theme.u, Theme.textUnit, Theme.textFont]
 
         RingField {
             anchors.fill: parent
