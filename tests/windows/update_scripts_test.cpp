@@ -21,7 +21,8 @@ protected:
         sandbox.write(installation + "/user-data/save", "mine");
     }
 
-    void run(const QString& payload) {
+    /// The exit code of the program that starts the first script.
+    int run(const QString& payload) {
         const auto path = [&](const QString& name) { return "Z:" + sandbox.path(name); };
         const auto [first, second] = UpdateScripts::compose(
             {path("R&D temp"), path(payload), path(installation), 0, path("R&D temp/new")},
@@ -30,16 +31,24 @@ protected:
         sandbox.write("R&D temp/update_stage2.bat", second.text.toUtf8());
         // As the application starts it: Windows is to find the interpreter and keep the "&" in its place.
         const QString stageOne = Wine::windowsPath(sandbox.path("R&D temp/update_stage1.bat"));
-        ASSERT_EQ(wine.run({sourcePath("build/windows/probe.exe"), "launch", '"' + stageOne + '"'}).exitCode,
-                  0);
+        return wine.run({sourcePath("build/windows/probe.exe"), "launch", '"' + stageOne + '"'}).exitCode;
     }
 
-    bool waitForProgram(const QString& name) {
-        return waitUntil(
-            [&] {
-                return wine.run({"wmic", "process", "get", "name"}).output.remove(QChar()).contains(name);
-            },
-            60s);
+    /// Fails with what Windows runs and what the log holds, since the log is all the scripts leave.
+    testing::AssertionResult waitForProgram(const QString& name) {
+        QString programs;
+        if (waitUntil(
+                [&] {
+                    programs = wine.run({"wmic", "process", "get", "name"}).output.remove(QChar());
+                    return programs.contains(name);
+                },
+                60s))
+            return testing::AssertionSuccess();
+        const QString file = sandbox.path("R&D temp/update_xcopy.log");
+        return testing::AssertionFailure()
+               << name.toStdString()
+               << " is not running. Windows runs: " << programs.simplified().toStdString()
+               << "\nThe log: " << (QFile::exists(file) ? log().toStdString() : "none");
     }
 
     QByteArray log() const { return readFile(sandbox.path("R&D temp/update_xcopy.log")); }
@@ -51,9 +60,9 @@ protected:
 
 TEST_F(BatchUpdate, CopiesRestartsAndCleansUp) {
     sandbox.write(installation + "/data/app.dll", "old");
-    run("R&D temp/new");
+    ASSERT_EQ(run("R&D temp/new"), 0);
 
-    ASSERT_TRUE(waitForProgram("lanternbay.exe")) << log().toStdString();
+    ASSERT_TRUE(waitForProgram("lanternbay.exe"));
     EXPECT_TRUE(log().contains("Update successfully applied."));
     EXPECT_EQ(readFile(sandbox.path(installation + "/data/app.dll")), "new");
     EXPECT_EQ(readFile(sandbox.path(installation + "/user-data/save")), "mine");
@@ -62,9 +71,9 @@ TEST_F(BatchUpdate, CopiesRestartsAndCleansUp) {
 }
 
 TEST_F(BatchUpdate, ShowsItsLogAfterFiveFailedCopies) {
-    run("missing");
+    ASSERT_EQ(run("missing"), 0);
 
-    ASSERT_TRUE(waitForProgram("notepad.exe")) << log().toStdString();
+    ASSERT_TRUE(waitForProgram("notepad.exe"));
     EXPECT_EQ(log().count("Attempt "), 5);
     EXPECT_TRUE(log().contains("CRITICAL ERROR: Update synchronization failed after 5 attempts."));
     EXPECT_FALSE(log().contains("successfully"));
