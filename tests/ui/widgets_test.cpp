@@ -15,6 +15,7 @@
 #include "ui/widgets/picture.h"
 #include "ui/widgets/rectangle_sides.h"
 #include "ui/widgets/responsive.h"
+#include "ui/widgets/shape_copy.h"
 #include "ui/widgets/turning_item.h"
 
 #include <QBuffer>
@@ -754,6 +755,94 @@ TEST_F(WidgetsTest, ARectanglesSidesDrawnRowByRowAreTheRectanglesPixels) {
         EXPECT_EQ(sides->isDrawn(), test.drawn) << "at " << test.place.x();
         EXPECT_LE(largest, 2) << "at " << test.place.x() << ',' << test.place.y() << " radius "
                               << test.radius;
+    }
+}
+
+TEST_F(WidgetsTest, AShapeCopiedFromOneLayerAtItsFractionOfAPixelIsTheShapesPixels) {
+    // A translucent rounded Rectangle drawn from a layer of another one, which holds it at the fraction of a
+    // pixel at which the first lies, beside the same Rectangle drawn by Qt Quick 200 pixels to the right.
+    const std::unique_ptr<QQuickItem> field = laidOver(R"(
+        import QtQuick
+        import Lanternbay
+        Rectangle {
+            id: field
+            property alias box: box
+            property alias copy: copy
+            property point boxPlace
+            color: "#6a7380"
+            height: 200
+            width: 400
+            Rectangle {
+                id: shape
+                color: box.color
+                height: box.height
+                radius: box.radius
+                width: box.width
+            }
+            ShaderEffectSource {
+                id: pixels
+                hideSource: true
+                smooth: false
+                sourceItem: shape
+                sourceRect: Qt.rect(-field.boxPlace.x, -field.boxPlace.y, Math.ceil(shape.width + field.boxPlace.x),
+                                    Math.ceil(shape.height + field.boxPlace.y))
+                visible: false
+            }
+            Item {
+                id: holder
+                anchors.fill: parent
+                Rectangle {
+                    id: box
+                    visible: !copy.drawn
+                }
+                ShapeCopy {
+                    id: copy
+                    anchors.fill: box
+                    place: field.boxPlace
+                    source: pixels
+                    wanted: true
+                    onLiesChanged: if (lies.x >= 0) field.boxPlace = lies
+                }
+            }
+            Rectangle {
+                color: box.color
+                height: box.height
+                opacity: holder.opacity
+                radius: box.radius
+                width: box.width
+                x: box.x + 200
+                y: box.y
+            }
+        })");
+    auto* box = field->property("box").value<QQuickItem*>();
+    const auto* copy = field->property("copy").value<ShapeCopy*>();
+    ASSERT_NE(copy, nullptr);
+
+    struct Case {
+        QRectF place;
+        qreal radius;
+        QColor color;
+        qreal opacity = 1;
+        bool drawn = true;
+    };
+    const Case cases[]{
+        // A letter bar's box at 1920x1080, half a pixel down; at fractions both ways, light; on whole pixels,
+        // nearly opaque, at a radius of a fraction; under an opacity, where the Rectangle is shown.
+        {{11.25, 7.75, 45, 45}, 12, QColor(98, 0, 238, 31)},
+        {{20, 30.5, 68, 68}, 18, QColor(124, 77, 255, 31)},
+        {{40.5, 30, 68, 68}, 18, QColor(124, 77, 255, 31)},
+        {{15, 15, 60, 40}, 5.5, QColor(0, 120, 200, 200)},
+        {{20, 30.5, 68, 68}, 18, QColor(124, 77, 255, 31), 0.5, false},
+    };
+    for (const Case& test : cases) {
+        box->setPosition(test.place.topLeft());
+        box->setSize(test.place.size());
+        box->setProperty("radius", test.radius);
+        box->setProperty("color", test.color);
+        box->parentItem()->setOpacity(test.opacity);
+        const int largest = halvesDifference(*field, [&] { return copy->isDrawn() == test.drawn; });
+        EXPECT_EQ(copy->isDrawn(), test.drawn) << "at " << test.place.x() << ',' << test.place.y();
+        EXPECT_LE(largest, 2) << "at " << test.place.x() << ',' << test.place.y() << " radius " << test.radius;
     }
 }
 

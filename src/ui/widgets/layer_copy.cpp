@@ -165,18 +165,9 @@ private:
         shape.allocate(size.isEmpty() ? 0 : 6);
         if (size.isEmpty())
             return;
-        const auto right = static_cast<float>(area.width());
-        const auto bottom = static_cast<float>(area.height());
-        const auto across = static_cast<float>(kOverOne * area.width() / std::ceil(area.width()));
-        const auto down = static_cast<float>(area.height() / std::ceil(area.height()));
-        QSGGeometry::TexturedPoint2D* vertex = shape.vertexDataAsTexturedPoint2D();
-        vertex[0].set(0, 0, 0, 0);
-        vertex[1].set(right, 0, across, 0);
-        vertex[2].set(0, bottom, 0, down);
-        vertex[3].set(right, 0, across, 0);
-        vertex[4].set(right, bottom, across, down);
-        vertex[5].set(0, bottom, 0, down);
-        shape.markVertexDataDirty();
+        layOutRectangle(shape, QRectF(QPointF(), area),
+                        QRectF(0, 0, kOverOne * area.width() / std::ceil(area.width()),
+                               area.height() / std::ceil(area.height())));
     }
 
     LayerTexels texels;

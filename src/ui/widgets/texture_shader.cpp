@@ -50,4 +50,24 @@ QSGMaterialShader* PremultipliedTextureMaterial::createShader(QSGRendererInterfa
     return new TextureShader(TextureShader::Blending::Premultiplied);
 }
 
+void layOutRectangle(QSGGeometry& shape, const QRectF& area, const QRectF& texels) {
+    shape.allocate(6);
+    const auto left = static_cast<float>(area.left());
+    const auto top = static_cast<float>(area.top());
+    const auto right = static_cast<float>(area.right());
+    const auto bottom = static_cast<float>(area.bottom());
+    const auto s0 = static_cast<float>(texels.left());
+    const auto t0 = static_cast<float>(texels.top());
+    const auto s1 = static_cast<float>(texels.right());
+    const auto t1 = static_cast<float>(texels.bottom());
+    QSGGeometry::TexturedPoint2D* vertex = shape.vertexDataAsTexturedPoint2D();
+    vertex[0].set(left, top, s0, t0);
+    vertex[1].set(right, top, s1, t0);
+    vertex[2].set(left, bottom, s0, t1);
+    vertex[3].set(right, top, s1, t0);
+    vertex[4].set(right, bottom, s1, t1);
+    vertex[5].set(left, bottom, s0, t1);
+    shape.markVertexDataDirty();
+}
+
 } // namespace lb

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRectF>
+#include <QSGGeometry>
 #include <QSGMaterialShader>
 #include <QSGTextureMaterial>
 
@@ -42,5 +44,9 @@ public:
     [[nodiscard]] QSGMaterialType* type() const override;
     [[nodiscard]] QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
 };
+
+/// Lays `shape` out as two triangles of six corners of their own over `area`, reading `texels` of its
+/// texture (0 to 1 each way): a software renderer takes only such a pair for a rectangle on its quick path.
+void layOutRectangle(QSGGeometry& shape, const QRectF& area, const QRectF& texels);
 
 } // namespace lb

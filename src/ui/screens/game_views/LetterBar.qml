@@ -9,6 +9,8 @@ CenteredList {
     readonly property real entryWidth: Math.round(30 * Theme.u)
     readonly property real fadeLength: 2 * pitch
     readonly property real pitch: entryWidth + spacing
+    // Where the entries' boxes lie within a pixel of the window, in units.
+    property point boxPlace
 
     signal tapped(int entry)
 
@@ -37,12 +39,24 @@ CenteredList {
         width: bar.entryWidth
 
         Rectangle {
+            id: box
+
             anchors.centerIn: parent
             color: Theme.alpha(Theme.primary, 0.12 + 1.5 * pointer.emphasis)
             height: highlight.height
             radius: highlight.radius
-            visible: !entry.current
+            visible: !entry.current && !copy.drawn
             width: entry.width
+        }
+        ShapeCopy {
+            id: copy
+
+            anchors.fill: box
+            place: bar.boxPlace
+            source: boxPixels
+            wanted: !entry.current && pointer.emphasis === 0
+
+            onLiesChanged: if (lies.x >= 0) bar.boxPlace = lies
         }
         Icon {
             id: star
@@ -67,6 +81,24 @@ CenteredList {
         }
     }
 
+    // A box at rest, drawn once where the entries' boxes lie within a pixel, which they then copy.
+    Rectangle {
+        id: boxShape
+
+        color: Theme.alpha(Theme.primary, 0.12)
+        height: highlight.height
+        radius: highlight.radius
+        width: bar.entryWidth
+    }
+    ShaderEffectSource {
+        id: boxPixels
+
+        hideSource: true
+        smooth: false
+        sourceItem: boxShape
+        sourceRect: Qt.rect(-bar.boxPlace.x, -bar.boxPlace.y, Math.ceil(boxShape.width + bar.boxPlace.x), Math.ceil(boxShape.height + bar.boxPlace.y))
+        visible: false
+    }
     Rectangle {
         id: highlight
 
