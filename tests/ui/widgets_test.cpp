@@ -758,10 +758,23 @@ TEST_F(WidgetsTest, ARectanglesSidesDrawnRowByRowAreTheRectanglesPixels) {
     }
 }
 
+/// A hidden layer of the field's `shape`, held at the field's `boxPlace` within a pixel, for copies to draw.
+constexpr const char* kBoxLayer = R"(
+            ShaderEffectSource {
+                id: pixels
+                hideSource: true
+                smooth: false
+                sourceItem: shape
+                sourceRect: Qt.rect(-field.boxPlace.x, -field.boxPlace.y, Math.ceil(shape.width + field.boxPlace.x),
+                                    Math.ceil(shape.height + field.boxPlace.y))
+                visible: false
+            }
+)";
+
 TEST_F(WidgetsTest, AShapeCopiedFromOneLayerAtItsFractionOfAPixelIsTheShapesPixels) {
     // A translucent rounded Rectangle drawn from a layer of another one, which holds it at the fraction of a
     // pixel at which the first lies, beside the same Rectangle drawn by Qt Quick 200 pixels to the right.
-    const std::unique_ptr<QQuickItem> field = laidOver(R"(
+    const std::unique_ptr<QQuickItem> field = laidOver(QByteArray(R"(
         import QtQuick
         import Lanternbay
         Rectangle {
@@ -779,15 +792,7 @@ TEST_F(WidgetsTest, AShapeCopiedFromOneLayerAtItsFractionOfAPixelIsTheShapesPixe
                 radius: box.radius
                 width: box.width
             }
-            ShaderEffectSource {
-                id: pixels
-                hideSource: true
-                smooth: false
-                sourceItem: shape
-                sourceRect: Qt.rect(-field.boxPlace.x, -field.boxPlace.y, Math.ceil(shape.width + field.boxPlace.x),
-                                    Math.ceil(shape.height + field.boxPlace.y))
-                visible: false
-            }
+)") + kBoxLayer + R"(
             Item {
                 id: holder
                 anchors.fill: parent
@@ -843,6 +848,93 @@ TEST_F(WidgetsTest, AShapeCopiedFromOneLayerAtItsFractionOfAPixelIsTheShapesPixe
         const int largest = halvesDifference(*field, [&] { return copy->isDrawn() == test.drawn; });
         EXPECT_EQ(copy->isDrawn(), test.drawn) << "at " << test.place.x() << ',' << test.place.y();
         EXPECT_LE(largest, 2) << "at " << test.place.x() << ',' << test.place.y() << " radius " << test.radius;
+    }
+}
+
+TEST_F(WidgetsTest, ShapeCopiesThatShareOnePlaceFollowItAsTheyMoveTogetherOrApart) {
+    // Two boxes that copy one layer, as a letter bar's do, and tell it where they lie: one that settles hands
+    // the other a new place while that one has not yet looked at where it has moved to.
+    const std::unique_ptr<QQuickItem> field = laidOver(QByteArray(R"(
+        import QtQuick
+        import Lanternbay
+        Rectangle {
+            id: field
+            property point boxPlace
+            property alias first: first
+            property alias holder: holder
+            property alias second: second
+            color: "#30343c"
+            height: 100
+            width: 200
+            Rectangle {
+                id: shape
+                color: Qt.rgba(0.4, 0.3, 0.9, 0.12)
+                height: 40
+                radius: 8
+                width: 40
+            }
+)") + kBoxLayer + R"(
+            Item {
+                id: holder
+                height: 100
+                width: 200
+                ShapeCopy {
+                    id: first
+                    height: 40
+                    place: field.boxPlace
+                    source: pixels
+                    wanted: true
+                    width: 40
+                    x: 10
+                    y: 10
+                    onLiesChanged: if (lies.x >= 0) field.boxPlace = lies
+                }
+                ShapeCopy {
+                    id: second
+                    height: 40
+                    place: field.boxPlace
+                    source: pixels
+                    wanted: true
+                    width: 40
+                    x: 60
+                    y: 10
+                    onLiesChanged: if (lies.x >= 0) field.boxPlace = lies
+                }
+            }
+        })");
+    auto* holder = field->property("holder").value<QQuickItem*>();
+    auto* first = field->property("first").value<ShapeCopy*>();
+    auto* second = field->property("second").value<ShapeCopy*>();
+    ASSERT_NE(second, nullptr);
+
+    struct Case {
+        QPointF holderAt;
+        qreal secondX;
+        bool bothDrawn;
+    };
+    const Case cases[]{
+        // Gliding together from one fraction of a pixel to the next; one moved apart, where it gives way;
+        // together again; both moved at once to two fractions, as a resize leaves a row that is new beside
+        // one that has not looked since; and together again.
+        {{0.25, 0}, 60, true},       {{0.5, 0.5}, 60, true}, {{10.75, 0.5}, 60, true},
+        {{10.75, 0.5}, 60.5, false}, {{3.25, 0}, 60, true},  {{0.5, 0.25}, 60.25, false},
+        {{0.5, 0.25}, 60, true},
+    };
+    for (const Case& test : cases) {
+        holder->setPosition(test.holderAt);
+        second->setX(test.secondX);
+        journey.waitFor([&] { return (first->isDrawn() && second->isDrawn()) == test.bothDrawn; });
+        // A few frames more, for a loop between the two to show.
+        int frames = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&journey.window(), &QQuickWindow::frameSwapped, [&] { ++frames; });
+        journey.waitFor([&] {
+            field->update();
+            return frames >= 3;
+        });
+        QObject::disconnect(counting);
+        EXPECT_EQ(first->isDrawn() && second->isDrawn(), test.bothDrawn) << "at " << test.holderAt.x();
+        EXPECT_TRUE(first->isDrawn() || second->isDrawn()) << "at " << test.holderAt.x();
     }
 }
 

@@ -70,6 +70,9 @@ ShapeCopy::ShapeCopy(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &ShapeCopy::lookChanged, this, &QQuickItem::update);
     connect(this, &ShapeCopy::lookChanged, this, [this] { watch(window()); });
+    connect(this, &ShapeCopy::placeChanged, this, &QQuickItem::update);
+    connect(this, &ShapeCopy::placeChanged, this,
+            [this] { decide(wanted ? placeInPixel(*this) : std::nullopt); });
 }
 
 void ShapeCopy::itemChange(ItemChange change, const ItemChangeData& value) {
@@ -90,6 +93,12 @@ void ShapeCopy::settle() {
         lies = now;
         emit liesChanged();
     }
+    decide(inPixel);
+}
+
+void ShapeCopy::decide(const std::optional<QPointF>& inPixel) {
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+    const QPointF now = inPixel ? *inPixel / ratio : QPointF(-1, -1);
     const auto near = [](qreal one, qreal other) { return std::abs(one - other) < 1e-4; };
     const bool draws = inPixel && source && source->isTextureProvider() && effectiveOpacity(*this) >= 1 &&
                        near(now.x(), place.x()) && near(now.y(), place.y());

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <optional>
+
 namespace lb {
 
 /// Stands in for a translucent shape of Qt Quick's (a smoothed, rounded `Rectangle`) that many items draw
@@ -18,13 +20,17 @@ namespace lb {
 /// It draws while `wanted`, lying at `place` within a pixel of its window, neither scaled nor turned, under
 /// no opacity (its program leaves the opacity out); otherwise it draws nothing and the shape is to be
 /// shown. It looks at its place after each frame's animations, so the two hand over within a frame.
+///
+/// A new `place` only decides again whether it draws, and leaves `lies` as it is until it looks again: the
+/// place follows what the copies tell of where they lie, and a copy that told of it while its own place was
+/// being written would loop through that binding, leaving the place it was given out of date.
 class ShapeCopy : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 
     Q_PROPERTY(QQuickItem* source MEMBER source NOTIFY lookChanged)
     /// Where the source's shape lies within a pixel of its texture, in units.
-    Q_PROPERTY(QPointF place MEMBER place NOTIFY lookChanged)
+    Q_PROPERTY(QPointF place MEMBER place NOTIFY placeChanged)
     Q_PROPERTY(bool wanted MEMBER wanted NOTIFY lookChanged)
     /// Where this lies within a pixel of its window, in units, while wanted and neither scaled nor turned;
     /// (-1, -1) otherwise. What the source's `place` is to follow.
@@ -39,6 +45,7 @@ public:
 
 signals:
     void lookChanged();
+    void placeChanged();
     void liesChanged();
     void drawnChanged();
 
@@ -49,6 +56,7 @@ protected:
 private:
     void watch(QQuickWindow* window);
     void settle();
+    void decide(const std::optional<QPointF>& inPixel);
 
     QPointer<QQuickItem> source;
     QPointF place;
