@@ -847,7 +847,8 @@ TEST_F(WidgetsTest, AShapeCopiedFromOneLayerAtItsFractionOfAPixelIsTheShapesPixe
         box->parentItem()->setOpacity(test.opacity);
         const int largest = halvesDifference(*field, [&] { return copy->isDrawn() == test.drawn; });
         EXPECT_EQ(copy->isDrawn(), test.drawn) << "at " << test.place.x() << ',' << test.place.y();
-        EXPECT_LE(largest, 2) << "at " << test.place.x() << ',' << test.place.y() << " radius " << test.radius;
+        EXPECT_LE(largest, 2) << "at " << test.place.x() << ',' << test.place.y() << " radius "
+                              << test.radius;
     }
 }
 

@@ -56,7 +56,8 @@ CenteredList {
             source: boxPixels
             wanted: !entry.current && pointer.emphasis === 0
 
-            onLiesChanged: if (lies.x >= 0) bar.boxPlace = lies
+            onLiesChanged: if (lies.x >= 0)
+                bar.boxPlace = lies
         }
         Icon {
             id: star
