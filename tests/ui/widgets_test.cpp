@@ -399,6 +399,7 @@ TEST_F(WidgetsTest, APictureResampledOntoThePixelsIsThePictureDrawnThere) {
     };
     const Case cases[]{
         {{150, 100}},                     // decoded at 160x120, drawn at 133.3x100 from 8.3 pixels in
+        {{150, 100}, 12, Picture::Contain, {7, 6}},                 // on another column of the window's four
         {{60, 110}, 9},                   // decoded at 60x45, drawn at 60x45 from 32.5 pixels down
         {{97.5, 103}, 0},                 // an edge inside a pixel, square corners
         {{120, 100}, 12, Picture::Cover}, // a part of the picture
@@ -1279,6 +1280,7 @@ TEST_F(WidgetsTest, ARestingLayerShowsItsContentsPixelsWhereverItIsAndHowever) {
         {{3, 5}, 1, QColor(0xb0, 0x2b, 0x34), true},     // at rest again, elsewhere
         {{3, 5}, 0.5, QColor(0xb0, 0x2b, 0x34), false},  // fading
         {{3, 5}, 1, QColor(0x20, 0x60, 0xc0), true},     // a new look while it rests
+        {{6, 5}, 1, QColor(0x20, 0x60, 0xc0), true},     // moved by whole pixels, still at rest
     };
     for (const Case& test : cases) {
         moving->setPosition(test.at);

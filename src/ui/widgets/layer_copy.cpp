@@ -30,13 +30,13 @@ struct LayerCopy::BoxReading {
     QRect read;
     quint64 readAt = 0;
 
-    /// On the thread that draws, with the window's context current.
-    void readIfAsked(QSGTexture& texture, QQuickWindow& window) {
+    /// On the thread that draws, with the window's context current; the texels lie `margin` columns in.
+    void readIfAsked(QSGTexture& texture, QQuickWindow& window, int margin) {
         const std::lock_guard lock(mutex);
         if (asked.isNull())
             return;
         window.beginExternalCommands();
-        pixels = readTexels(texture, asked);
+        pixels = readTexels(texture, asked.translated(margin, 0));
         window.endExternalCommands();
         read = std::exchange(asked, {});
         readAt = askedAt;
@@ -64,7 +64,9 @@ public:
 
 /// Draws the layer again, if its item changed, before the frame that shows it, and copies its texels
 /// into a texture of the layout that a software renderer reads on its quick path: it draws into
-/// textures of another, which it reads by its general code.
+/// textures of another, which it reads by its general code. The texels go a few columns in (`margin`), so
+/// that those under each of the renderer's tiles start on a word of 16 bytes: its quick path reads such a
+/// row where it lies, and copies any other into a row of its own first.
 class LayerTexels {
 public:
     LayerTexels() = default;
@@ -72,11 +74,12 @@ public:
     LayerTexels(const LayerTexels&) = delete;
     LayerTexels& operator=(const LayerTexels&) = delete;
 
-    void set(QSGTextureProvider* provider, QQuickWindow* shownIn,
-             std::shared_ptr<LayerCopy::BoxReading> boxes) {
+    void set(QSGTextureProvider* provider, QQuickWindow* shownIn, std::shared_ptr<LayerCopy::BoxReading> boxes,
+             int columnsIn = 0) {
         reading = std::move(boxes);
         layer = provider;
         window = shownIn;
+        margin = columnsIn;
     }
 
     /// In the node's preprocess: draws the layer again if its item changed, and with `copies`, copies it.
@@ -89,22 +92,24 @@ public:
         if (copies && drawnInto != nullptr && window != nullptr) {
             const QSize texels = drawnInto->textureSize();
             // Once for each drawing: where it cannot be copied, the layer's own texture is shown.
-            if (drawn || texels != copiedAt) {
+            if (drawn || texels != copiedAt || margin != copiedIn) {
                 // The layer's own drawing is still waiting in the frame's commands.
                 window->beginExternalCommands();
-                const unsigned into = copyInUploadLayout(*drawnInto, copied, copiedAt);
+                const unsigned into = copyInUploadLayout(*drawnInto, copied, copiedSize(), margin);
                 window->endExternalCommands();
-                if (into != copied || texels != copiedAt)
+                const bool remade = texels != copiedAt || margin != copiedIn;
+                copiedAt = texels;
+                copiedIn = margin;
+                if (into != copied || remade)
                     copy.reset(into == 0 ? nullptr
                                          : QNativeInterface::QSGOpenGLTexture::fromNative(
-                                               into, window, texels, QQuickWindow::TextureHasAlphaChannel));
+                                               into, window, copiedSize(), QQuickWindow::TextureHasAlphaChannel));
                 copied = into;
-                copiedAt = texels;
             }
             if (copy) {
                 shown = copy.get();
                 if (reading)
-                    reading->readIfAsked(*copy, *window);
+                    reading->readIfAsked(*copy, *window, copiedIn);
             }
         }
         if (shown)
@@ -116,14 +121,20 @@ public:
     [[nodiscard]] QSGTexture* own() const { return layer ? layer->texture() : nullptr; }
     /// Its copy in the quick path's layout, or itself where it has none.
     [[nodiscard]] QSGTexture* toShow() const { return shown; }
+    /// The columns before the layer's texels in the texture shown.
+    [[nodiscard]] int columnsIn() const { return shown != nullptr && shown == copy.get() ? copiedIn : 0; }
 
 private:
+    [[nodiscard]] QSize copiedSize() const { return {copiedAt.width() + copiedIn, copiedAt.height()}; }
+
     QPointer<QSGTextureProvider> layer;
     QQuickWindow* window = nullptr;
     std::shared_ptr<LayerCopy::BoxReading> reading;
+    int margin = 0;
     /// The layer's texels, in a layout that a software renderer reads on its quick path.
     unsigned copied = 0;
     QSize copiedAt;
+    int copiedIn = 0;
     std::unique_ptr<QSGTexture> copy;
     QSGTexture* shown = nullptr;
 };
@@ -139,9 +150,10 @@ public:
         setMaterial(&material);
     }
 
+    /// `columnsIn`: where the copy's texels go in its texture, as `LayerTexels` has it.
     void set(QSGTextureProvider* provider, QSizeF size, QQuickWindow* shownIn,
-             std::shared_ptr<LayerCopy::BoxReading> boxes) {
-        texels.set(provider, shownIn, std::move(boxes));
+             std::shared_ptr<LayerCopy::BoxReading> boxes, int columnsIn) {
+        texels.set(provider, shownIn, std::move(boxes), columnsIn);
         area = size;
         laidOutFor = {};
     }
@@ -152,21 +164,22 @@ public:
         const QSize size = texture ? texture->textureSize() : QSize();
         if (texture != material.texture() || size != laidOutFor || drawn) {
             material.setTexture(texture);
-            layOut(size);
+            layOut(size, texels.columnsIn());
             markDirty(DirtyMaterial | DirtyGeometry);
         }
     }
 
 private:
-    /// The item's area, from as much of the texture, which spans the area rounded up to whole units: a
-    /// texel a pixel.
-    void layOut(QSize size) {
+    /// The item's area, from as much of the texture past its first `columnsIn`; the rest spans the area
+    /// rounded up to whole units: a texel a pixel.
+    void layOut(QSize size, int columnsIn) {
         laidOutFor = size;
         shape.allocate(size.isEmpty() ? 0 : 6);
         if (size.isEmpty())
             return;
+        const double across = kOverOne * area.width() * (size.width() - columnsIn) / std::ceil(area.width());
         layOutRectangle(shape, QRectF(QPointF(), area),
-                        QRectF(0, 0, kOverOne * area.width() / std::ceil(area.width()),
+                        QRectF(columnsIn / double(size.width()), 0, across / size.width(),
                                area.height() / std::ceil(area.height())));
     }
 
@@ -261,6 +274,16 @@ void drawnAfter(const QQuickItem* item, const QQuickItem* parent, const QQuickIt
         below = parent;
         parent = parent->parentItem();
     }
+}
+
+/// The columns of texels that go before the copy's own in its texture, so that at each of the renderer's
+/// tiles, 64 pixels wide from the window's left edge, a row of the copy starts on four whole texels.
+int columnsBefore(const QQuickItem& item) {
+    const QQuickWindow* window = item.window();
+    if (window == nullptr || window->effectiveDevicePixelRatio() != 1)
+        return 0;
+    const int left = qRound(item.mapToScene(QPointF()).x());
+    return ((left % 4) + 4) % 4;
 }
 
 /// Frames of the window shown without a change before what is lifted turns in a window of its own.
@@ -484,12 +507,16 @@ void LayerCopy::settle() {
                                Qt::QueuedConnection);
     // Its place in the layer that it is drawn into moves with the items between them.
     const QPointF inLayer = intoLayer ? mapToItem(intoLayer, QPointF()) : QPointF();
+    const int before = columnsBefore(*this);
     if (now == resting) {
-        if (std::exchange(placedAt, inLayer) != inLayer && resting)
+        const bool placed = std::exchange(placedAt, inLayer) != inLayer;
+        const bool aligned = std::exchange(columnsIn, before) != before;
+        if ((placed || aligned) && resting)
             update();
         return;
     }
     placedAt = inLayer;
+    columnsIn = before;
     resting = now;
     emit restingChanged();
     update();
@@ -517,7 +544,7 @@ QSGNode* LayerCopy::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete old;
         node = new CopyNode;
     }
-    node->set(source->textureProvider(), size(), window(), reading);
+    node->set(source->textureProvider(), size(), window(), reading, columnsIn);
     return node;
 }
 

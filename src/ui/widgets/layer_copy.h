@@ -107,6 +107,8 @@ private:
     QPointer<QQuickItem> intoLayer;
     /// Its place in `intoLayer`, as last drawn.
     QPointF placedAt;
+    /// The columns before the copy's texels in its texture, as last drawn.
+    int columnsIn = 0;
     std::unique_ptr<TurningWindow> apart;
     std::shared_ptr<BoxReading> reading;
     QMetaObject::Connection frameSwapped;

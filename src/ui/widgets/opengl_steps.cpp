@@ -48,7 +48,7 @@ QImage readTexels(QSGTexture& texture, QRect area) {
     return texels;
 }
 
-unsigned copyInUploadLayout(QSGTexture& from, unsigned into, QSize madeAt) {
+unsigned copyInUploadLayout(QSGTexture& from, unsigned into, QSize madeAt, int margin) {
     auto* native = from.nativeInterface<QNativeInterface::QSGOpenGLTexture>();
     QOpenGLContext* context = QOpenGLContext::currentContext();
     // OpenGL ES takes blue-green-red-alpha bytes only into a texture of that format, which is not the
@@ -68,9 +68,10 @@ unsigned copyInUploadLayout(QSGTexture& from, unsigned into, QSize madeAt) {
     if (texture == 0)
         gl->glGenTextures(1, &texture);
     gl->glBindTexture(GL_TEXTURE_2D, texture);
-    if (into == 0 || madeAt != size)
+    const QSize made(size.width() + margin, size.height());
+    if (into == 0 || madeAt != made)
         // Unsized, so that the driver keeps the bytes in the order given, as it does for an upload.
-        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
+        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, made.width(), made.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
                          nullptr);
     GLuint framebuffer = 0;
     gl->glGenFramebuffers(1, &framebuffer);
@@ -79,7 +80,7 @@ unsigned copyInUploadLayout(QSGTexture& from, unsigned into, QSize madeAt) {
                                native->nativeTexture(), 0);
     bool readable = gl->glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (readable)
-        gl->glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.width(), size.height());
+        gl->glCopyTexSubImage2D(GL_TEXTURE_2D, 0, margin, 0, 0, 0, size.width(), size.height());
     // A driver that refused the texture or the copy would leave a texture without the layer's texels.
     readable = readable && gl->glGetError() == GL_NO_ERROR;
     gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));

@@ -18,9 +18,10 @@ namespace lb {
 
 /// Copies the texels of `from` into `into`, a texture made, or made again when `madeAt` is not their size,
 /// in the layout of a picture uploaded from memory (blue, green, red, alpha), which a software renderer's
-/// quick path reads, and which a texture that it drew into does not have. Gives the texture copied into, or
-/// 0 where there is none; the caller deletes it with `deleteTexture`.
-[[nodiscard]] unsigned copyInUploadLayout(QSGTexture& from, unsigned into, QSize madeAt);
+/// quick path reads, and which a texture that it drew into does not have. The texels go `margin` columns in
+/// from its left edge, which are left as they are. Gives the texture copied into, or 0 where there is none;
+/// the caller deletes it with `deleteTexture`.
+[[nodiscard]] unsigned copyInUploadLayout(QSGTexture& from, unsigned into, QSize madeAt, int margin = 0);
 void deleteTexture(unsigned texture);
 
 /// Copies the texels of `from`, whole and unscaled, into `into` of the framebuffer being drawn (in its
