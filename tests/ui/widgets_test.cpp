@@ -399,7 +399,6 @@ TEST_F(WidgetsTest, APictureResampledOntoThePixelsIsThePictureDrawnThere) {
     };
     const Case cases[]{
         {{150, 100}},                     // decoded at 160x120, drawn at 133.3x100 from 8.3 pixels in
-        {{150, 100}, 12, Picture::Contain, {7, 6}},                 // on another column of the window's four
         {{60, 110}, 9},                   // decoded at 60x45, drawn at 60x45 from 32.5 pixels down
         {{97.5, 103}, 0},                 // an edge inside a pixel, square corners
         {{120, 100}, 12, Picture::Cover}, // a part of the picture

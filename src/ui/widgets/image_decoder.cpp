@@ -391,7 +391,6 @@ DecodedImage decodeImage(const QByteArray& bytes, const ImageTarget& target) {
     if (!target.onPixels.size.isEmpty()) {
         const Placement placement = target.onPixels.place(read->original);
         result.pixels = pixelsUnder(placement.area);
-        result.pixels.setLeft(result.pixels.left() - (target.column + result.pixels.left() % 4 + 8) % 4);
         result.onPixels = resampledOnPixels(result.image, placement, result.pixels);
     }
     return result;

@@ -16,11 +16,6 @@ struct ImageTarget {
     /// For a copy of the picture as it is drawn on whole pixels, besides the picture: how the item that
     /// shows it lays it out, in device pixels, its corner on a pixel's. Empty for none.
     PictureLayout onPixels;
-    /// For that copy: the window's column of pixels that the item's corner lies on, modulo four. The copy
-    /// then starts up to three columns early, so that its rows start on four whole texels where the window's
-    /// tiles of 64 pixels do, which a software renderer's quick path reads where they lie, where it copies
-    /// any other row into one of its own first.
-    int column = 0;
 
     /// The size worth decoding a picture of that size at: its proportions kept, and never enlarged.
     [[nodiscard]] QSize sizeFor(QSize original) const;

@@ -57,8 +57,7 @@ ImageTarget Picture::target() const {
     return {{decodedLength(width() * density), decodedLength(height() * density)},
             fillMode != Contain,
             qRound(blur * density),
-            pixelCopy ? layout(density) : PictureLayout(),
-            pixelCopy ? (qRound(mapToScene(QPointF()).x() * density) % 4 + 4) % 4 : 0};
+            pixelCopy ? layout(density) : PictureLayout()};
 }
 
 PictureLayout Picture::layout(qreal scale) const {
