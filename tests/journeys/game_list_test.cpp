@@ -236,8 +236,8 @@ TEST_F(GameList, AListTooLongToReadAtOnceShowsItsLoadingPanelAtOnce) {
             page = Navigator::instance().push(new SystemGamesList(nes), Navigator::Presentation::Page);
             ASSERT_EQ(page->content(), SystemGamesList::Loading);
             EXPECT_EQ(!page->property("preparing").toBool(), panelAtOnce) << knownGames;
-            if (panelAtOnce)
-                journey.waitForText(translate("loading_games"));
+            // A short list that takes longer than a moment shows it too, in the view made while it prepared.
+            journey.waitForText(translate("loading_games"));
         }
         journey.waitFor([&] { return page->content() == SystemGamesList::List; });
         EXPECT_FALSE(journey.showsText(translate("loading_games")));
