@@ -20,18 +20,20 @@ namespace {
 
 class GameList : public GameListJourney {
 protected:
-    /// The bar has come to rest on the row with that title, within the list.
+    /// The bar is on the row with that title, within the list.
+    [[nodiscard]] bool highlightOn(const QString& title) const {
+        const QQuickItem* list = journey.item("titleList");
+        const QQuickItem* bar = journey.item("titleHighlight");
+        if (!list || !bar || bar->y() < 0 || bar->y() + bar->height() > list->height())
+            return false;
+        const QQuickItem* rows = list->childAt(list->width() / 2, list->height() / 2)->childItems().first();
+        const QQuickItem* row = rows->childAt(20, bar->mapToItem(rows, {0, bar->height() / 2}).y());
+        return row && row->property("title") == title && std::abs(row->mapToItem(bar, {}).y()) < 1;
+    }
+
+    /// The bar has come to rest on the row with that title.
     void waitForHighlightOn(const QString& title) {
-        journey.waitFor([&] {
-            const QQuickItem* list = journey.item("titleList");
-            const QQuickItem* bar = journey.item("titleHighlight");
-            if (!list || !bar || bar->y() < 0 || bar->y() + bar->height() > list->height())
-                return false;
-            const QQuickItem* rows =
-                list->childAt(list->width() / 2, list->height() / 2)->childItems().first();
-            const QQuickItem* row = rows->childAt(20, bar->mapToItem(rows, {0, bar->height() / 2}).y());
-            return row && row->property("title") == title && std::abs(row->mapToItem(bar, {}).y()) < 1;
-        });
+        journey.waitFor([&] { return highlightOn(title); });
     }
 
     void reloadLibrary() {
@@ -234,8 +236,8 @@ TEST_F(GameList, AListTooLongToReadAtOnceShowsItsLoadingPanelAtOnce) {
             page = Navigator::instance().push(new SystemGamesList(nes), Navigator::Presentation::Page);
             ASSERT_EQ(page->content(), SystemGamesList::Loading);
             EXPECT_EQ(!page->property("preparing").toBool(), panelAtOnce) << knownGames;
-            if (panelAtOnce)
-                journey.waitForText(translate("loading_games"));
+            // A short list that takes longer than a moment shows it too, in the view made while it prepared.
+            journey.waitForText(translate("loading_games"));
         }
         journey.waitFor([&] { return page->content() == SystemGamesList::List; });
         EXPECT_FALSE(journey.showsText(translate("loading_games")));
@@ -295,6 +297,45 @@ TEST_F(GameList, ALongListsLoadingPanelTurnsTheSpinnerThatTheRehearsalKept) {
         ASSERT_EQ(spinners.size(), 1);
         EXPECT_TRUE(qobject_cast<KeptLayer*>(spinners.front())->isShown()) << keptBefore;
     }
+}
+
+// A short list's view is made unseen while its games are read. The first frame that shows the page shows them
+// whole: the rows, the bar on the selected one, and the card with its title.
+TEST_F(GameList, AShortListsFirstFrameShowsItsGamesWhole) {
+    writeNumberedGames(45);
+    start();
+    const QQuickItem& routes = journey.waitForItem("routeStack");
+    struct FirstFrame {
+        bool drawn = false;
+        SystemGamesList::Content content = SystemGamesList::Loading;
+        bool barOnSelection = false;
+        QVariant cardTitle;
+    } first;
+    // The UI thread waits while the scene is handed over, so the items hold what the frame draws.
+    const QObject watching;
+    QObject::connect(
+        &journey.window(), &QQuickWindow::beforeSynchronizing, &watching,
+        [&] {
+            const QList<QQuickItem*> shown = routes.childItems();
+            const auto route = std::ranges::find_if(shown, [&](const QQuickItem* each) {
+                return page && each->property("screen").value<QObject*>() == page;
+            });
+            if (first.drawn || route == shown.end() || (*route)->opacity() == 0)
+                return;
+            // Low in the window, which the route's slide still puts below its edge.
+            const auto* title = (*route)->findChild<QQuickItem*>("card_title");
+            first = {.drawn = true,
+                     .content = page->content(),
+                     .barOnSelection = highlightOn("Game 00"),
+                     .cardTitle = title && title->isVisible() ? title->property("text") : QVariant()};
+        },
+        Qt::DirectConnection);
+    page = Navigator::instance().push(new SystemGamesList(SqliteService::getSystemByFolderName("nes")),
+                                      Navigator::Presentation::Page);
+    journey.waitFor([&] { return first.drawn; });
+    EXPECT_EQ(first.content, SystemGamesList::List);
+    EXPECT_TRUE(first.barOnSelection);
+    EXPECT_EQ(first.cardTitle, "Game 00");
 }
 
 TEST_F(GameList, CanBeLeftBeforeItsGamesAreThere) {

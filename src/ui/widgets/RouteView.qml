@@ -78,8 +78,9 @@ Item {
     }
     ScreenView {
         height: parent.height
-        // Not before there is something to show: each change to an unseen view would cost a frame.
-        screen: route.preparing && route.opacity === 0 ? null : route.screen
+        // Made at once, also while the screen prepares, when the UI thread mostly waits for workers; made after
+        // that, it would hold up the first frame. The route stays clear until the screen is ready.
+        screen: route.screen
         width: parent.width
         y: route.isPage ? (1 - route.opacity) * height / 4 : 0
     }
