@@ -74,8 +74,8 @@ public:
     LayerTexels(const LayerTexels&) = delete;
     LayerTexels& operator=(const LayerTexels&) = delete;
 
-    void set(QSGTextureProvider* provider, QQuickWindow* shownIn, std::shared_ptr<LayerCopy::BoxReading> boxes,
-             int columnsIn = 0) {
+    void set(QSGTextureProvider* provider, QQuickWindow* shownIn,
+             std::shared_ptr<LayerCopy::BoxReading> boxes, int columnsIn = 0) {
         reading = std::move(boxes);
         layer = provider;
         window = shownIn;
@@ -101,9 +101,10 @@ public:
                 copiedAt = texels;
                 copiedIn = margin;
                 if (into != copied || remade)
-                    copy.reset(into == 0 ? nullptr
-                                         : QNativeInterface::QSGOpenGLTexture::fromNative(
-                                               into, window, copiedSize(), QQuickWindow::TextureHasAlphaChannel));
+                    copy.reset(into == 0
+                                   ? nullptr
+                                   : QNativeInterface::QSGOpenGLTexture::fromNative(
+                                         into, window, copiedSize(), QQuickWindow::TextureHasAlphaChannel));
                 copied = into;
             }
             if (copy) {
