@@ -448,7 +448,7 @@ TEST_F(SystemsTab, TheScanSpinnerTurnsWithoutTheUiThreadAndRestsOnceHidden) {
             spinners, [&](const QQuickItem* spinner) { return rehearsed(spinner) && spinner->isVisible(); });
     });
     EXPECT_TRUE(std::ranges::none_of(spinners, &QQuickItem::isVisible));
-    EXPECT_TRUE(waitUntil([&] { return journey.framesWithin(500ms).swapped == 0; }, 5s));
+    EXPECT_TRUE(journey.waitUntilStill(500ms));
 }
 
 TEST_F(SystemsTab, AnEmptyLibraryAsksForAFolder) {

@@ -575,7 +575,7 @@ TEST_F(WidgetsTest, AProgressBarGlidesToItsValueWithoutTheUiThreadAndThenRests) 
     const auto shade = [&](qreal x) {
         return journey.window().grabWindow().pixelColor(bar->mapToScene({x, 6}).toPoint()).lightness();
     };
-    ASSERT_TRUE(waitUntil([&] { return journey.framesWithin(300ms).swapped == 0; }, 5s));
+    ASSERT_TRUE(journey.waitUntilStill());
 
     bar->setProperty("value", 0.5);
     const Journey::FramesDrawn glide = journey.framesWithin(400ms);
@@ -1485,8 +1485,12 @@ TEST_F(WidgetsTest, WhatALayerLiftsTurnsInAWindowOfItsOwnWhileTheWindowUnderItDr
             apart = turning->window();
             QObject::connect(apart, &QWindow::visibleChanged, frame.get(), [&] { ++apartShownOrHidden; });
         }
-        // What the change itself draws.
-        (void)journey.framesWithin(300ms);
+        // What the change itself draws, however late a busy machine draws it. Over the copy, what is lifted
+        // goes on turning.
+        if (test.turnsApart)
+            (void)journey.waitUntilStill();
+        else
+            (void)journey.framesWithin(300ms);
         EXPECT_EQ(apartShownOrHidden, test.shownOrHidden) << test.what;
         if (!test.turnsApart)
             continue;

@@ -58,6 +58,7 @@ void Journey::start(const Options& newOptions) {
     options = newOptions;
     engine = std::make_unique<AppEngine>(QSize(1280, 720), sourcePath("assets"), options.entryPoint);
     windowManager = std::make_unique<RecordingWindowManager>(window());
+    watchFrames();
     for (const Plugin& plugin : plugins())
         engine->registerPlugin(plugin);
     engine->start();

@@ -98,6 +98,10 @@ public:
         int synchronized = 0;
     };
     FramesDrawn framesWithin(Milliseconds span);
+    /// Waits until the window rests: the last frame that it began has reached the display, and it has begun
+    /// no other for `span` of real time. A busy machine may draw the frames of a change long after it, and
+    /// take longer than `span` over one of them. Gives false if it still draws after `limit`.
+    [[nodiscard]] bool waitUntilStill(Milliseconds span = 300ms, Milliseconds limit = 5s);
 
     /// Waits for the picture to come to rest, and saves it as "screenshots/<name>.png" in the build folder.
     QImage screenshot(const QString& name);
@@ -122,6 +126,9 @@ private:
     void passLockOut();
     void require(const std::function<bool()>& condition, const QString& what);
     QImage settledPicture();
+    /// From the window's first frame, on the thread that draws.
+    struct FramesBegun;
+    void watchFrames();
     /// The screen at two sizes side by side, dark above light. `left` is the taller.
     QImage sheet(QSize left, QSize right);
 
@@ -130,6 +137,7 @@ private:
     std::unique_ptr<AppEngine> engine;
     std::unique_ptr<RecordingWindowManager> windowManager;
     std::unique_ptr<VirtualPad> virtualPad;
+    std::shared_ptr<FramesBegun> framesBegun;
 };
 
 } // namespace lb::test

@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QQuickWindow>
 
+#include <atomic>
+#include <memory>
+
 namespace lb::test {
 namespace {
 
@@ -47,6 +50,37 @@ Journey::FramesDrawn Journey::framesWithin(Milliseconds span) {
     const QDeadlineTimer end(span);
     (void)waitUntil([&] { return end.hasExpired(); });
     return {swapped->load(), synchronized->load()};
+}
+
+struct Journey::FramesBegun {
+    std::atomic<int> begun = 0;
+    std::atomic<bool> drawing = false;
+};
+
+void Journey::watchFrames() {
+    // Before the window's first frame, so that each frame's end follows its beginning.
+    framesBegun = std::make_shared<FramesBegun>();
+    QObject::connect(
+        &window(), &QQuickWindow::beforeFrameBegin, &window(),
+        [frames = framesBegun] {
+            ++frames->begun;
+            frames->drawing = true;
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &window(), &QQuickWindow::afterFrameEnd, &window(),
+        [frames = framesBegun] { frames->drawing = false; }, Qt::DirectConnection);
+}
+
+bool Journey::waitUntilStill(Milliseconds span, Milliseconds limit) {
+    return waitUntil(
+        [&] {
+            const int before = framesBegun->begun;
+            const QDeadlineTimer end(span);
+            (void)waitUntil([&] { return end.hasExpired(); });
+            return framesBegun->begun == before && !framesBegun->drawing;
+        },
+        limit);
 }
 
 QImage Journey::screenshot(const QString& name) {
