@@ -1,6 +1,7 @@
 #include "ui/widgets/layer_copy.h"
 
 #include "ui/widgets/opengl_steps.h"
+#include "ui/widgets/texture_rectangle_node.h"
 #include "ui/widgets/texture_shader.h"
 #include "ui/widgets/turning_item.h"
 #include "ui/widgets/turning_window.h"
@@ -8,7 +9,6 @@
 
 #include <QQuickWindow>
 #include <QSGDynamicTexture>
-#include <QSGGeometryNode>
 #include <QSGRenderNode>
 #include <QSGTextureMaterial>
 #include <QSGTextureProvider>
@@ -140,55 +140,35 @@ private:
     QSGTexture* shown = nullptr;
 };
 
-/// Shows the layer's texels by two triangles of their own, which a software renderer takes for a
-/// rectangle, and fills on its quick path.
-class CopyNode : public QSGGeometryNode {
+/// Shows the layer's texels texel for pixel, unblended.
+class CopyNode : public TextureRectangleNode<CopyMaterial> {
 public:
-    CopyNode() {
-        setFlag(UsePreprocess);
-        shape.setDrawingMode(QSGGeometry::DrawTriangles);
-        setGeometry(&shape);
-        setMaterial(&material);
-    }
-
     /// `columnsIn`: where the copy's texels go in its texture, as `LayerTexels` has it.
     void set(QSGTextureProvider* provider, QSizeF size, QQuickWindow* shownIn,
              std::shared_ptr<LayerCopy::BoxReading> boxes, int columnsIn) {
         texels.set(provider, shownIn, std::move(boxes), columnsIn);
         area = size;
-        laidOutFor = {};
+        layOutAgain();
     }
 
     void preprocess() override {
         const bool drawn = texels.refresh(true);
-        QSGTexture* texture = texels.toShow();
-        const QSize size = texture ? texture->textureSize() : QSize();
-        if (texture != material.texture() || size != laidOutFor || drawn) {
-            material.setTexture(texture);
-            layOut(size, texels.columnsIn());
-            markDirty(DirtyMaterial | DirtyGeometry);
-        }
+        show(texels.toShow(), drawn);
     }
 
 private:
-    /// The item's area, from as much of the texture past its first `columnsIn`; the rest spans the area
-    /// rounded up to whole units: a texel a pixel.
-    void layOut(QSize size, int columnsIn) {
-        laidOutFor = size;
-        shape.allocate(size.isEmpty() ? 0 : 6);
-        if (size.isEmpty())
-            return;
+    /// The item's area, from as much of the texture past its first columns; the rest spans the area rounded
+    /// up to whole units: a texel a pixel.
+    void layOut(QSGGeometry& triangles, QSize size) override {
+        const int columnsIn = texels.columnsIn();
         const double across = kOverOne * area.width() * (size.width() - columnsIn) / std::ceil(area.width());
-        layOutRectangle(shape, QRectF(QPointF(), area),
+        layOutRectangle(triangles, QRectF(QPointF(), area),
                         QRectF(columnsIn / double(size.width()), 0, across / size.width(),
                                area.height() / std::ceil(area.height())));
     }
 
     LayerTexels texels;
     QSizeF area;
-    QSize laidOutFor;
-    QSGGeometry shape{QSGGeometry::defaultAttributes_TexturedPoint2D(), 0};
-    CopyMaterial material;
 };
 
 /// Puts the layer's own texels into the layer that this is drawn into, byte for byte, in place of drawing

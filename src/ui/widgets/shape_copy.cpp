@@ -1,11 +1,11 @@
 #include "ui/widgets/shape_copy.h"
 
+#include "ui/widgets/texture_rectangle_node.h"
 #include "ui/widgets/texture_shader.h"
 #include "ui/widgets/whole_pixels.h"
 
 #include <QQuickWindow>
 #include <QSGDynamicTexture>
-#include <QSGGeometryNode>
 #include <QSGTextureProvider>
 
 #include <cmath>
@@ -14,20 +14,13 @@ namespace lb {
 namespace {
 
 /// The source's texels from `corner`, in the item's units, texel for pixel.
-class CopyNode : public QSGGeometryNode {
+class CopyNode : public TextureRectangleNode<PremultipliedTextureMaterial> {
 public:
-    CopyNode() {
-        setFlag(UsePreprocess);
-        shape.setDrawingMode(QSGGeometry::DrawTriangles);
-        setGeometry(&shape);
-        setMaterial(&material);
-    }
-
     void set(QSGTextureProvider* provider, QPointF at, qreal pixelsAUnit) {
         layer = provider;
         corner = at;
         ratio = pixelsAUnit;
-        laidOutFor = {};
+        layOutAgain();
     }
 
     void preprocess() override {
@@ -37,31 +30,18 @@ public:
         const bool redrawn = dynamic != nullptr && dynamic->updateTexture();
         if (texture)
             texture->setFiltering(QSGTexture::Nearest);
-        const QSize size = texture ? texture->textureSize() : QSize();
-        if (texture != material.texture() || size != laidOutFor || redrawn) {
-            material.setTexture(texture);
-            layOut(size);
-            markDirty(DirtyMaterial | DirtyGeometry);
-        }
+        show(texture, redrawn);
     }
 
 private:
-    void layOut(QSize size) {
-        laidOutFor = size;
-        if (size.isEmpty()) {
-            shape.allocate(0);
-            return;
-        }
+    void layOut(QSGGeometry& triangles, QSize size) override {
         // A hair over a texel a pixel, so that the quick path copies the rows whole.
-        layOutRectangle(shape, QRectF(-corner, QSizeF(size) / ratio), QRectF(0, 0, kOverOne, 1));
+        layOutRectangle(triangles, QRectF(-corner, QSizeF(size) / ratio), QRectF(0, 0, kOverOne, 1));
     }
 
     QPointer<QSGTextureProvider> layer;
     QPointF corner;
     qreal ratio = 1;
-    QSize laidOutFor;
-    QSGGeometry shape{QSGGeometry::defaultAttributes_TexturedPoint2D(), 0};
-    PremultipliedTextureMaterial material;
 };
 
 } // namespace
