@@ -96,8 +96,12 @@ protected:
     void turnWheel(QPoint angle, QPointF at = {640, 300}) {
         QWheelEvent event(at, journey.window().mapToGlobal(at), {}, angle, Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        // A scroll view ignores a tick that comes no later than the one before.
-        event.setTimestamp(wheelTime.elapsed() + ++wheelTicks);
+        // A scroll view takes its speed from the times between the ticks, and ignores one that comes no later
+        // than the event before it. The test library stamps the mouse's events on a count of its own, which
+        // runs on from test to test in one process.
+        wheelStamp = std::max(wheelStamp + std::max<qint64>(wheelTime.restart(), 1),
+                              static_cast<qint64>(QTest::lastMouseTimestamp) + 1);
+        event.setTimestamp(wheelStamp);
         QGuiApplication::sendEvent(&journey.window(), &event);
     }
 
@@ -106,7 +110,7 @@ protected:
         started.start();
         return started;
     }();
-    int wheelTicks = 0;
+    qint64 wheelStamp = 0;
 
     void drag(QPoint from, QPoint to) {
         QTest::mousePress(&journey.window(), Qt::LeftButton, {}, from);
