@@ -1,4 +1,5 @@
 #include "audio/sfx_service.h"
+#include "base/change_notifier.h"
 #include "data/user_config.h"
 #include "i18n/localization_service.h"
 #include "input/gamepad_navigation_manager.h"
@@ -7,10 +8,12 @@
 #include "support/journey/library_journey.h"
 #include "ui/screens/main/app_screen.h"
 #include "ui/screens/setup/setup_wizard.h"
+#include "ui/themes/palette_provider.h"
 #include "ui/widgets/fullscreen_notifier.h"
 
 #include <QIcon>
 #include <QImage>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 namespace lb::test {
@@ -102,6 +105,34 @@ TEST_F(Startup, AnUpgradedLibraryOpensOnTheMainScreenWithAllItsFoldersAndGames) 
     EXPECT_EQ(SqliteConfigProvider::instance().config().romFolders,
               QStringList({"content://roms", library.path("roms")}));
     EXPECT_EQ(library.count("user_roms WHERE is_favorite AND play_time = 3600"), 1);
+}
+
+// What a step of the start's rehearsal lets go of is deleted a moment later, and its bindings run until then.
+// The engine may collect its garbage in any step, and a change of palette after it re-evaluates those
+// bindings: what they read must still be there.
+TEST_F(Startup, TheRehearsalsStepsLeaveNoBindingWithoutTheObjectItReads) {
+    start();
+    const QList<QQuickItem*> items = journey.window().contentItem()->childItems().front()->childItems();
+    const auto rehearsal = std::ranges::find_if(items, [](const QQuickItem* item) {
+        return QByteArrayView(item->metaObject()->className()).startsWith("Rehearsal");
+    });
+    ASSERT_NE(rehearsal, items.end());
+    const QList<QObject*> parts = (*rehearsal)->children();
+    const auto pace =
+        std::ranges::find_if(parts, [](const QObject* part) { return part->inherits("QQmlTimer"); });
+    ASSERT_NE(pace, parts.end());
+
+    // The timer's signal, relayed. The rehearsal's own handler comes before any connection, so this comes
+    // right after each step.
+    const ChangeNotifier stepTaken;
+    QObject::connect(*pace, SIGNAL(triggered()), &stepTaken, SIGNAL(changed()));
+    int steps = 0;
+    QObject::connect(&stepTaken, &ChangeNotifier::changed, [&] {
+        qmlEngine(*rehearsal)->collectGarbage();
+        PaletteProvider::instance().setPalette(++steps % 2 ? "solarized_dark" : "solarized_light");
+    });
+    journey.waitFor([&] { return (*rehearsal)->property("steps").toList().isEmpty(); });
+    EXPECT_GT(steps, 20);
 }
 
 TEST(StartupAlone, OpensAWindowWhenTheUserDataFolderIsUnusable) {

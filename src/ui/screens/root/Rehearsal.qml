@@ -19,6 +19,9 @@ Item {
     // Whether the loading panel's spinner has its picture kept already, by this run or an earlier one: then
     // the panel is not rehearsed.
     property bool loadingPanelKept: false
+    // The panel made to ask that, held until it is deleted: an object without a parent that nothing holds is
+    // the engine's to collect, properties and all, while its bindings still run.
+    property var loadingPanelSampled
     property var steps: []
     readonly property var views: ["SystemGamesListView", "GameDetailsCardView", "GameDetailsGeneralTab", "GamesGridView", "GamesCarouselView"]
 
@@ -37,9 +40,9 @@ Item {
         iconSizes.forEach(size => steps.push(() => addSample(Theme.iconFont, size * Theme.u, Font.Normal, icons.map(name => Theme.glyph(name)).join(""))));
         steps.push(() => {
                 // Made away from the window, it draws nothing; its spinner's size and look are the panel's own.
-                const panel = loadingPanelSample.createObject(null);
-                loadingPanelKept = panel.spinnerHasPictureIn(rehearsal);
-                panel.destroy();
+                loadingPanelSampled = loadingPanelSample.createObject(null);
+                loadingPanelKept = loadingPanelSampled.spinnerHasPictureIn(rehearsal);
+                loadingPanelSampled.destroy();
             });
         steps.push(() => mipmapsTurn.request());
     }
