@@ -9,6 +9,8 @@
 #include "library/sqlite_config_provider.h"
 #include "support/held_workers.h"
 #include "ui/themes/system_background_provider.h"
+#include "ui/screens/game_details/game_details_card_list.h"
+#include "ui/widgets/image_cache.h"
 #include "ui/widgets/kept_layer.h"
 
 #include <QQuickWindow>
@@ -336,6 +338,59 @@ TEST_F(GameList, AShortListsFirstFrameShowsItsGamesWhole) {
     EXPECT_EQ(first.content, SystemGamesList::List);
     EXPECT_TRUE(first.barOnSelection);
     EXPECT_EQ(first.cardTitle, "Game 00");
+}
+
+// The pad glyphs and the tab strip's icons are small pictures of the theme that the first frame that shows a
+// page cannot do without, however slowly the workers decode: none of them comes a frame later.
+TEST_F(GameList, AShortListsFirstFrameHasItsIconsWhileTheDecodersAreBusy) {
+    writeNumberedGames(45);
+    start();
+    const QQuickItem& routes = journey.waitForItem("routeStack");
+    struct FirstFrame {
+        bool drawn = false;
+        int tabIcons = 0;
+        QStringList missing;
+    } first;
+    const auto icons = [](QQuickItem* top) {
+        QList<QQuickItem*> found;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            if (QString(item->metaObject()->className()).startsWith("TintedImage"))
+                found.append(item);
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(top);
+        return found;
+    };
+    const QObject watching;
+    QObject::connect(
+        &journey.window(), &QQuickWindow::beforeSynchronizing, &watching,
+        [&] {
+            const QList<QQuickItem*> shown = routes.childItems();
+            const auto route = std::ranges::find_if(shown, [&](const QQuickItem* each) {
+                return page && each->property("screen").value<QObject*>() == page;
+            });
+            if (first.drawn || route == shown.end() || (*route)->opacity() == 0)
+                return;
+            first.drawn = true;
+            for (QQuickItem* icon : icons(*route)) {
+                if (icon->parentItem()->objectName().startsWith("card_tab_"))
+                    ++first.tabIcons;
+                if (icon->property("loading").toBool())
+                    first.missing.append(icon->property("source").toString().section('/', -2));
+            }
+        },
+        Qt::DirectConnection);
+    // Nothing that the start decoded helps.
+    ImageCache::instance().clear();
+    const HeldWorkers slowDecoding(ImageCache::instance().workers());
+    page = Navigator::instance().push(new SystemGamesList(SqliteService::getSystemByFolderName("nes")),
+                                      Navigator::Presentation::Page);
+    journey.waitFor([&] { return first.drawn; });
+    EXPECT_EQ(first.tabIcons, page->card()->property("tabs").toList().size());
+    EXPECT_EQ(first.missing, QStringList());
 }
 
 TEST_F(GameList, CanBeLeftBeforeItsGamesAreThere) {

@@ -57,6 +57,8 @@ public:
     [[nodiscard]] qsizetype count() const { return images.size(); }
     /// The memory that the kept pictures take, at most.
     [[nodiscard]] qsizetype bytes() const { return images.totalCost(); }
+    /// The threads that decode, for a test that must see decoding still under way.
+    [[nodiscard]] QThreadPool& workers() { return decoders; }
 
     /// The one spelling of a source: file URLs become paths.
     [[nodiscard]] static QString normalized(const QString& source);
