@@ -117,6 +117,7 @@ void Navigator::add(Screen* screen, Presentation presentation) {
         return;
     }
 
+    screen->awaitPictures();
     const auto place =
         std::ranges::find_if(routes, [&](const Route& each) { return each.screen->depth > screen->depth; });
     const int row = static_cast<int>(place - routes.begin());
