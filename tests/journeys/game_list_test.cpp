@@ -345,8 +345,9 @@ TEST_F(GameList, AShortListsFirstFrameShowsItsGamesWhole) {
     EXPECT_EQ(first.cardTitle, "Game 00");
 }
 
-// The pad glyphs and the tab strip's icons are small pictures that a page does not look whole without: its
-// first frame waits for them while the decoders are busy, but only for as long as it would for its games.
+// The pad glyphs and the tab strip's icons are small pictures that a page does not look whole without. The
+// first frame that shows a short list waits for them while the decoders are busy, after the loading panel
+// too, but only for as long as the page would wait for its games.
 TEST_F(GameList, AShortListsFirstFrameWaitsForItsIconsForAMoment) {
     writeNumberedGames(45);
     start();
@@ -364,7 +365,8 @@ TEST_F(GameList, AShortListsFirstFrameWaitsForItsIconsForAMoment) {
             const auto route = std::ranges::find_if(shown, [&](const QQuickItem* each) {
                 return page && each->property("screen").value<QObject*>() == page;
             });
-            if (first.drawn || route == shown.end() || (*route)->opacity() == 0)
+            if (first.drawn || route == shown.end() || (*route)->opacity() == 0 ||
+                page->content() != SystemGamesList::List)
                 return;
             first.drawn = true;
             for (QQuickItem* icon : itemsWhere(*route, [](const QQuickItem* item) {
@@ -380,21 +382,30 @@ TEST_F(GameList, AShortListsFirstFrameWaitsForItsIconsForAMoment) {
         Qt::DirectConnection);
 
     const FrozenClock frozen;
-    for (const bool tooLate : {false, true}) {
+    for (const auto& [gamesLate, iconsLate] : {std::pair{false, false}, {false, true}, {true, false}}) {
+        SCOPED_TRACE(gamesLate ? "the games after the limit" : iconsLate ? "the icons after it" : "in time");
         // Nothing that the start decoded helps.
         ImageCache::instance().clear();
         first = {};
+        std::optional<HeldWorkers> slowReading;
+        if (gamesLate)
+            slowReading.emplace();
         std::optional<HeldWorkers> slowDecoding(std::in_place, ImageCache::instance().workers());
         page = Navigator::instance().push(new SystemGamesList(SqliteService::getSystemByFolderName("nes")),
                                           Navigator::Presentation::Page);
+        if (gamesLate) {
+            journey.advance(Screen::kMostPreparing);
+            journey.waitForText(translate("loading_games"));
+            slowReading.reset();
+        }
         journey.waitFor([&] { return page->content() == SystemGamesList::List; });
-        if (tooLate)
+        if (iconsLate)
             journey.advance(Screen::kMostPreparing);
         else
             slowDecoding.reset();
         journey.waitFor([&] { return first.drawn; });
         EXPECT_EQ(first.tabIcons, page->card()->property("tabs").toList().size());
-        EXPECT_EQ(first.missing.isEmpty(), !tooLate) << first.missing.join(", ").toStdString();
+        EXPECT_EQ(first.missing.isEmpty(), !iconsLate) << first.missing.join(", ").toStdString();
 
         slowDecoding.reset();
         const QPointer list = page;

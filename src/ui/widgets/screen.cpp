@@ -42,8 +42,9 @@ void Screen::awaitPictures() {
     if (!ImageCache::exists())
         return;
     awaitingPictures = true;
-    pictureArrivals =
-        connect(&ImageCache::instance(), &ImageCache::urgentChanged, this, &Screen::updateReady);
+    if (!pictureArrivals)
+        pictureArrivals =
+            connect(&ImageCache::instance(), &ImageCache::urgentChanged, this, &Screen::updateReady);
     pictureWait.once(kMostPreparing, [this] { stopAwaitingPictures(); });
     updateReady();
 }

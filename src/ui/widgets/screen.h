@@ -71,6 +71,9 @@ protected:
 
     /// A route that is pushed while preparing waits to fade in, so that it does not come in empty.
     void setPreparing(bool on);
+    /// Not ready until the urgent pictures on their way are there, for `kMostPreparing` at most, so that the
+    /// window's next frame has them: from its push, and again for a view that is about to change whole.
+    void awaitPictures();
 
     /// Pushes the screen's input layer, in place of any earlier one. It is popped when the screen leaves.
     void takeInput(const QString& layerName, NavigationCallbacks callbacks,
@@ -111,8 +114,6 @@ private:
 
     void show(QObject* owner, int routeDepth);
     void leave();
-    /// From its push until its route comes in.
-    void awaitPictures();
     void stopAwaitingPictures();
     void updateReady();
 

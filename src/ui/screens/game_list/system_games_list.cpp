@@ -117,6 +117,9 @@ QCoro::Task<> SystemGamesList::loadGames() {
     if (loaded)
         applyGames(std::move(*loaded));
     awaitingGames = false;
+    // After the loading panel, the list's first frame has its glyphs as the page's would have had.
+    if (shownContent == Loading && isReady())
+        awaitPictures();
     updateContent();
     setPreparing(false);
 }
