@@ -117,7 +117,9 @@ void Navigator::add(Screen* screen, Presentation presentation) {
         return;
     }
 
-    screen->awaitPictures();
+    // The window's own first frame does not wait: at the start, the decoders are not running yet.
+    if (!firstFramePending)
+        screen->awaitPictures();
     const auto place =
         std::ranges::find_if(routes, [&](const Route& each) { return each.screen->depth > screen->depth; });
     const int row = static_cast<int>(place - routes.begin());
