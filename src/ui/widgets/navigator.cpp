@@ -117,7 +117,7 @@ void Navigator::add(Screen* screen, Presentation presentation) {
         return;
     }
 
-    // The window's own first frame does not wait: at the start, the decoders are not running yet.
+    // The window's own first frame does not wait: at the start, the run's first pictures are slow to come.
     if (!firstFramePending)
         screen->awaitPictures();
     const auto place =
