@@ -58,12 +58,12 @@ ImageCache::Ticket ImageCache::load(ImageRequest request, Receiver receiver, boo
 }
 
 ImageCache::Ticket ImageCache::countedUrgent(Pending pending) {
-    if (urgent++ == 0)
+    if (urgentPending++ == 0)
         emit urgentChanged();
     // Only the UI thread holds tickets. The last one's end is told a turn later, once its picture is shown.
     return {new Pending(std::move(pending)), [alive = QPointer(this)](const Pending* done) {
                 delete done;
-                if (alive && --alive->urgent == 0)
+                if (alive && --alive->urgentPending == 0)
                     QMetaObject::invokeMethod(alive, &ImageCache::urgentChanged, Qt::QueuedConnection);
             }};
 }

@@ -50,7 +50,7 @@ public:
     /// `decodingUrgent` for as long as its ticket is held.
     [[nodiscard]] Ticket load(ImageRequest request, Receiver receiver, bool urgent = false);
     /// Whether urgent pictures are on their way: a page that comes in waits for them, for a moment.
-    [[nodiscard]] bool decodingUrgent() const { return urgent > 0; }
+    [[nodiscard]] bool decodingUrgent() const { return urgentPending > 0; }
 
     /// Forgets a file or an address at every size. Whatever shows it reads it again.
     void evict(const QString& source);
@@ -89,7 +89,7 @@ private:
     Queue waitingToDownload;
     int decoding = 0;
     int downloading = 0;
-    int urgent = 0;
+    int urgentPending = 0;
     /// Last, so that its threads have ended before anything else goes.
     QThreadPool decoders;
 };
