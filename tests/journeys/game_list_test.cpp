@@ -8,7 +8,9 @@
 #include "input/gamepad_navigation_manager.h"
 #include "library/sqlite_config_provider.h"
 #include "support/held_workers.h"
+#include "ui/screens/game_details/game_details_card_list.h"
 #include "ui/themes/system_background_provider.h"
+#include "ui/widgets/image_cache.h"
 #include "ui/widgets/kept_layer.h"
 
 #include <QQuickWindow>
@@ -34,6 +36,20 @@ protected:
     /// The bar has come to rest on the row with that title.
     void waitForHighlightOn(const QString& title) {
         journey.waitFor([&] { return highlightOn(title); });
+    }
+
+    /// The items under `top`, itself included, that are `wanted`.
+    [[nodiscard]] static QList<QQuickItem*> itemsWhere(QQuickItem* top,
+                                                       const std::function<bool(const QQuickItem*)>& wanted) {
+        QList<QQuickItem*> found;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (wanted(item))
+                found.append(item);
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(top);
+        return found;
     }
 
     void reloadLibrary() {
@@ -252,27 +268,16 @@ TEST_F(GameList, AListTooLongToReadAtOnceShowsItsLoadingPanelAtOnce) {
 // picture. A later run finds the picture in the cache folder, and does not draw the panel for it. Each run
 // begins with no pictures read, as a process of the program does, whatever ran before it in this one.
 TEST_F(GameList, ALongListsLoadingPanelTurnsTheSpinnerThatTheRehearsalKept) {
-    const auto itemsWhere = [&](const std::function<bool(QQuickItem*)>& wanted) {
-        QList<QQuickItem*> found;
-        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (wanted(item))
-                found.append(item);
-            for (QQuickItem* child : item->childItems())
-                walk(child);
-        };
-        walk(journey.window().contentItem());
-        return found;
-    };
-
     for (const bool keptBefore : {false, true}) {
         if (keptBefore)
             journey.stop();
         KeptLayer::forgetKnown();
         start();
         // The rehearsal is over when its steps are and the screen has come to rest.
-        const QList<QQuickItem*> rehearsal = itemsWhere([](const QQuickItem* item) {
-            return QString(item->metaObject()->className()).startsWith("Rehearsal");
-        });
+        const QList<QQuickItem*> rehearsal =
+            itemsWhere(journey.window().contentItem(), [](const QQuickItem* item) {
+                return QString(item->metaObject()->className()).startsWith("Rehearsal");
+            });
         ASSERT_EQ(rehearsal.size(), 1);
         const auto* rehearsedPanel = rehearsal.front()->findChild<QQuickItem*>("rehearsedLoadingPanel");
         ASSERT_NE(rehearsedPanel, nullptr);
@@ -292,8 +297,10 @@ TEST_F(GameList, ALongListsLoadingPanelTurnsTheSpinnerThatTheRehearsalKept) {
         const HeldWorkers slowReading;
         page = Navigator::instance().push(new SystemGamesList(nes), Navigator::Presentation::Page);
         journey.waitForText(translate("loading_games"));
-        const QList<QQuickItem*> spinners = itemsWhere(
-            [](const QQuickItem* item) { return qobject_cast<const KeptLayer*>(item) != nullptr; });
+        const QList<QQuickItem*> spinners =
+            itemsWhere(journey.window().contentItem(), [](const QQuickItem* item) {
+                return qobject_cast<const KeptLayer*>(item) != nullptr;
+            });
         ASSERT_EQ(spinners.size(), 1);
         EXPECT_TRUE(qobject_cast<KeptLayer*>(spinners.front())->isShown()) << keptBefore;
     }
@@ -336,6 +343,75 @@ TEST_F(GameList, AShortListsFirstFrameShowsItsGamesWhole) {
     EXPECT_EQ(first.content, SystemGamesList::List);
     EXPECT_TRUE(first.barOnSelection);
     EXPECT_EQ(first.cardTitle, "Game 00");
+}
+
+// The pad glyphs and the tab strip's icons are small pictures that a page does not look whole without. The
+// first frame that shows a short list waits for them while the decoders are busy, after the loading panel
+// too, but only for as long as the page would wait for its games.
+TEST_F(GameList, AShortListsFirstFrameWaitsForItsIconsForAMoment) {
+    writeNumberedGames(45);
+    start();
+    const QQuickItem& routes = journey.waitForItem("routeStack");
+    struct FirstFrame {
+        bool drawn = false;
+        int tabIcons = 0;
+        QStringList missing;
+    } first;
+    const QObject watching;
+    QObject::connect(
+        &journey.window(), &QQuickWindow::beforeSynchronizing, &watching,
+        [&] {
+            const QList<QQuickItem*> shown = routes.childItems();
+            const auto route = std::ranges::find_if(shown, [&](const QQuickItem* each) {
+                return page && each->property("screen").value<QObject*>() == page;
+            });
+            if (first.drawn || route == shown.end() || (*route)->opacity() == 0 ||
+                page->content() != SystemGamesList::List)
+                return;
+            first.drawn = true;
+            for (QQuickItem* icon : itemsWhere(*route, [](const QQuickItem* item) {
+                     return item->isVisible() &&
+                            QString(item->metaObject()->className()).startsWith("TintedImage");
+                 })) {
+                if (icon->parentItem()->objectName().startsWith("card_tab_"))
+                    ++first.tabIcons;
+                if (icon->property("loading").toBool())
+                    first.missing.append(icon->property("source").toString().section('/', -2));
+            }
+        },
+        Qt::DirectConnection);
+
+    const FrozenClock frozen;
+    for (const auto& [gamesLate, iconsLate] : {std::pair{false, false}, {false, true}, {true, false}}) {
+        SCOPED_TRACE(gamesLate ? "the games after the limit" : iconsLate ? "the icons after it" : "in time");
+        // Nothing that the start decoded helps.
+        ImageCache::instance().clear();
+        first = {};
+        std::optional<HeldWorkers> slowReading;
+        if (gamesLate)
+            slowReading.emplace();
+        std::optional<HeldWorkers> slowDecoding(std::in_place, ImageCache::instance().workers());
+        page = Navigator::instance().push(new SystemGamesList(SqliteService::getSystemByFolderName("nes")),
+                                          Navigator::Presentation::Page);
+        if (gamesLate) {
+            journey.advance(Screen::kMostPreparing);
+            journey.waitForText(translate("loading_games"));
+            slowReading.reset();
+        }
+        journey.waitFor([&] { return page->content() == SystemGamesList::List; });
+        if (iconsLate)
+            journey.advance(Screen::kMostPreparing);
+        else
+            slowDecoding.reset();
+        journey.waitFor([&] { return first.drawn; });
+        EXPECT_EQ(first.tabIcons, page->card()->property("tabs").toList().size());
+        EXPECT_EQ(first.missing.isEmpty(), !iconsLate) << first.missing.join(", ").toStdString();
+
+        slowDecoding.reset();
+        const QPointer list = page;
+        page->goBack();
+        journey.waitFor([&] { return list.isNull(); });
+    }
 }
 
 TEST_F(GameList, CanBeLeftBeforeItsGamesAreThere) {

@@ -330,8 +330,10 @@ TEST_F(GameViews, TheFirstRowComesBackToItsPlaceByEveryRoadToTheTop) {
             (void)waitUntil([&] { return std::abs(firstRowGap() - first) < 0.5; }, 3s);
             EXPECT_NEAR(firstRowGap(), first, 0.5);
         }
+        // Gone with its view, whose scroller the next page's must not be taken for.
+        const QPointer closing = page;
         page->close();
-        journey.waitFor([&] { return !journey.screen<SystemGamesList>(); });
+        journey.waitFor([&] { return closing.isNull(); });
     }
 }
 

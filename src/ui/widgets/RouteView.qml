@@ -16,10 +16,10 @@ Item {
     readonly property bool isPage: presentation === Navigator.Page
     readonly property bool isOverlay: presentation === Navigator.Overlay
     readonly property int fadeTime: index === 0 || isOverlay ? 0 : isPage ? 300 : 150
-    readonly property bool preparing: screen !== null && screen.preparing
+    readonly property bool ready: screen === null || screen.ready
 
     function enterOnceReady() {
-        if (!preparing && !closing && opacity === 0)
+        if (ready && !closing && opacity === 0)
             fadeIn.start();
     }
 
@@ -28,7 +28,7 @@ Item {
     visible: !covered
 
     Component.onCompleted: enterOnceReady()
-    onPreparingChanged: enterOnceReady()
+    onReadyChanged: enterOnceReady()
     onClosingChanged: {
         fadeIn.stop();
         fadeOut.start();
@@ -79,7 +79,8 @@ Item {
     ScreenView {
         height: parent.height
         // Made at once, also while the screen prepares, when the UI thread mostly waits for workers; made after
-        // that, it would hold up the first frame. The route stays clear until the screen is ready.
+        // that, it would hold up the first frame. The route stays clear until the screen is ready, its glyphs
+        // decoded.
         screen: route.screen
         width: parent.width
         y: route.isPage ? (1 - route.opacity) * height / 4 : 0

@@ -15,6 +15,7 @@ Picture {
     fadeDuration: 0
     height: size * Theme.u
     tint: color
+    urgent: true
     width: height
 
     Repeater {

@@ -47,11 +47,25 @@ QString ImageCache::normalized(const QString& source) {
     return source.startsWith("file:") ? QUrl(source).toLocalFile() : source;
 }
 
-ImageCache::Ticket ImageCache::load(ImageRequest request, Receiver receiver) {
-    auto ticket = std::make_shared<Pending>(Pending{std::move(request), std::move(receiver)});
-    (isRemote(ticket->request.source) ? waitingToDownload : waitingToDecode).push_back(ticket);
+ImageCache::Ticket ImageCache::load(ImageRequest request, Receiver receiver, bool urgent) {
+    Pending pending{std::move(request), std::move(receiver)};
+    Queue& queue = isRemote(pending.request.source) ? waitingToDownload : waitingToDecode;
+    const Ticket ticket =
+        urgent ? countedUrgent(std::move(pending)) : std::make_shared<Pending>(std::move(pending));
+    queue.insert(urgent ? queue.begin() : queue.end(), ticket);
     QMetaObject::invokeMethod(this, &ImageCache::dispatch, Qt::QueuedConnection);
     return ticket;
+}
+
+ImageCache::Ticket ImageCache::countedUrgent(Pending pending) {
+    if (urgentPending++ == 0)
+        emit urgentChanged();
+    // Only the UI thread holds tickets. The last one's end is told a turn later, once its picture is shown.
+    return {new Pending(std::move(pending)), [alive = QPointer(this)](const Pending* done) {
+                delete done;
+                if (alive && --alive->urgentPending == 0)
+                    QMetaObject::invokeMethod(alive, &ImageCache::urgentChanged, Qt::QueuedConnection);
+            }};
 }
 
 void ImageCache::evict(const QString& source) {

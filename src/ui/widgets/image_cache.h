@@ -46,8 +46,11 @@ public:
 
     /// The picture if it is at hand, else null. Valid until the next event.
     [[nodiscard]] const DecodedImage* find(const ImageRequest& request) { return images.object(request); }
-    /// Calls `receiver` later, on the UI thread.
-    [[nodiscard]] Ticket load(ImageRequest request, Receiver receiver);
+    /// Calls `receiver` later, on the UI thread. An urgent request goes before the others, and counts for
+    /// `decodingUrgent` for as long as its ticket is held.
+    [[nodiscard]] Ticket load(ImageRequest request, Receiver receiver, bool urgent = false);
+    /// Whether urgent pictures are on their way: a page that comes in waits for them, for a moment.
+    [[nodiscard]] bool decodingUrgent() const { return urgentPending > 0; }
 
     /// Forgets a file or an address at every size. Whatever shows it reads it again.
     void evict(const QString& source);
@@ -57,16 +60,21 @@ public:
     [[nodiscard]] qsizetype count() const { return images.size(); }
     /// The memory that the kept pictures take, at most.
     [[nodiscard]] qsizetype bytes() const { return images.totalCost(); }
+    /// The threads that decode, for a test that must see decoding still under way.
+    [[nodiscard]] QThreadPool& workers() { return decoders; }
 
     /// The one spelling of a source: file URLs become paths.
     [[nodiscard]] static QString normalized(const QString& source);
 
 signals:
     void evicted(const QString& source);
+    /// As urgent pictures begin to be decoded, and later, once none is on its way.
+    void urgentChanged();
 
 private:
     using Queue = std::deque<std::weak_ptr<Pending>>;
 
+    [[nodiscard]] Ticket countedUrgent(Pending pending);
     void dispatch();
     QCoro::Task<> download(std::weak_ptr<Pending> pending, QString address);
     void decode(const Ticket& ticket, const QByteArray& bytes);
@@ -81,6 +89,7 @@ private:
     Queue waitingToDownload;
     int decoding = 0;
     int downloading = 0;
+    int urgentPending = 0;
     /// Last, so that its threads have ended before anything else goes.
     QThreadPool decoders;
 };

@@ -117,6 +117,9 @@ void Navigator::add(Screen* screen, Presentation presentation) {
         return;
     }
 
+    // The window's own first frame does not wait: at the start, the run's first pictures are slow to come.
+    if (!firstFramePending)
+        screen->awaitPictures();
     const auto place =
         std::ranges::find_if(routes, [&](const Route& each) { return each.screen->depth > screen->depth; });
     const int row = static_cast<int>(place - routes.begin());

@@ -69,6 +69,13 @@ bool Picture::isSharpEnough(const ImageTarget& wanted) const {
     return needed <= shown.image.width() && needed * 3 >= shown.image.width() * 2;
 }
 
+void Picture::componentComplete() {
+    QQuickItem::componentComplete();
+    // Not only in the first frame's polish: a page's first frame may wait for it.
+    if (urgent && window())
+        updatePolish();
+}
+
 void Picture::updatePolish() {
     if (source.isEmpty() && bytes.isEmpty()) {
         requested = {};
@@ -94,11 +101,14 @@ void Picture::updatePolish() {
         return;
     }
 
-    ticket = ImageCache::instance().load(request, [this](const DecodedImage& result) {
-        if (!ready() && !result.image.isNull())
-            fadeIn();
-        show(result);
-    });
+    ticket = ImageCache::instance().load(
+        request,
+        [this](const DecodedImage& result) {
+            if (!ready() && !result.image.isNull())
+                fadeIn();
+            show(result);
+        },
+        urgent);
     if (!samePicture && (hasFailed || (ready() && !keepPrevious))) {
         shown = {};
         hasFailed = false;

@@ -41,6 +41,9 @@ class Picture : public QQuickItem {
     /// software renderer fills as a copy of rows, for the memory of a second picture. For items that rest
     /// on whole pixels, as a grid's; anywhere else the picture is drawn as it is.
     Q_PROPERTY(bool pixelCopy MEMBER pixelCopy NOTIFY targetChanged)
+    /// Asked for as the item is made and decoded before the others, and the page that shows it waits for it
+    /// for a moment before it comes in (`Screen::ready`): for glyphs, without which a page is not whole.
+    Q_PROPERTY(bool urgent MEMBER urgent NOTIFY targetChanged)
 
     Q_PROPERTY(bool ready READ ready NOTIFY statusChanged)
     /// There is nothing to show, and nothing is coming. Also true without a source.
@@ -73,6 +76,7 @@ signals:
     void paintedRectChanged();
 
 protected:
+    void componentComplete() override;
     void updatePolish() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
@@ -104,6 +108,7 @@ private:
     int fadeDuration = 150;
     bool keepPrevious = false;
     bool pixelCopy = false;
+    bool urgent = false;
     QRectF paintedRect;
 
     ImageRequest requested;

@@ -1,6 +1,7 @@
 #include "ui/widgets/screen.h"
 
 #include "input/input_layer.h"
+#include "ui/widgets/image_cache.h"
 #include "ui/widgets/navigator.h"
 
 #include <QEvent>
@@ -27,9 +28,42 @@ void Screen::takeInput(const QString& layerName, NavigationCallbacks callbacks,
         input = std::make_unique<InputLayer>(layerName, depth, std::move(callbacks), std::move(onActivated));
 }
 
+bool Screen::isReady() const {
+    return !preparing && !(awaitingPictures && ImageCache::instance().decodingUrgent());
+}
+
 void Screen::setPreparing(bool on) {
     if (std::exchange(preparing, on) != on)
         emit preparingChanged();
+    updateReady();
+}
+
+void Screen::awaitPictures() {
+    if (!ImageCache::exists())
+        return;
+    awaitingPictures = true;
+    if (!pictureArrivals)
+        pictureArrivals =
+            connect(&ImageCache::instance(), &ImageCache::urgentChanged, this, &Screen::updateReady);
+    pictureWait.once(kMostPreparing, [this] { stopAwaitingPictures(); });
+    updateReady();
+}
+
+void Screen::stopAwaitingPictures() {
+    awaitingPictures = false;
+    disconnect(pictureArrivals);
+    pictureWait.stop();
+    updateReady();
+}
+
+void Screen::updateReady() {
+    const bool now = isReady();
+    if (std::exchange(toldReady, now) == now)
+        return;
+    // Its route comes in now: pictures asked for later are not waited for.
+    if (now)
+        stopAwaitingPictures();
+    emit readyChanged();
 }
 
 void Screen::releaseInput() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/clock.h"
 #include "input/gamepad_navigation.h"
 
 #include <QObject>
@@ -21,6 +22,7 @@ class Screen : public QObject {
     QML_NAMED_ELEMENT(ScreenState) // Qt Quick has a "Screen" of its own.
     QML_UNCREATABLE("Screens are made in C++")
     Q_PROPERTY(bool preparing MEMBER preparing NOTIFY preparingChanged)
+    Q_PROPERTY(bool ready READ isReady NOTIFY readyChanged)
 
 public:
     /// Tells a coroutine, after a wait, whether its screen is still shown.
@@ -33,12 +35,18 @@ public:
         QPointer<const Screen> screen;
     };
 
+    /// The longest that a pushed screen's route waits to come in: a key still changes the screen in time.
+    static constexpr Milliseconds kMostPreparing = 60ms;
+
     /// `viewName` is the QML file's name without its ending.
     explicit Screen(QString viewName);
     ~Screen() override;
 
     [[nodiscard]] const QString& viewName() const { return view; }
     [[nodiscard]] bool isShown() const { return stage == Stage::shown; }
+    /// Whether its route may come in: once the screen no longer prepares itself, and the urgent pictures on
+    /// their way since its push, its view's glyphs among them, are there, or `kMostPreparing` has passed.
+    [[nodiscard]] bool isReady() const;
     /// Whether its own layer is the one that hears the pad and the keyboard.
     [[nodiscard]] bool holdsInput() const;
 
@@ -53,6 +61,7 @@ signals:
     void closed(bool accepted);
     void aboutToBeDeleted();
     void preparingChanged();
+    void readyChanged();
 
 protected:
     /// The place to take input, start timers, load, and show children.
@@ -62,6 +71,9 @@ protected:
 
     /// A route that is pushed while preparing waits to fade in, so that it does not come in empty.
     void setPreparing(bool on);
+    /// Not ready until the urgent pictures on their way are there, for `kMostPreparing` at most, so that the
+    /// window's next frame has them: from its push, and again for a view that is about to change whole.
+    void awaitPictures();
 
     /// Pushes the screen's input layer, in place of any earlier one. It is popped when the screen leaves.
     void takeInput(const QString& layerName, NavigationCallbacks callbacks,
@@ -102,11 +114,17 @@ private:
 
     void show(QObject* owner, int routeDepth);
     void leave();
+    void stopAwaitingPictures();
+    void updateReady();
 
     QString view;
     Stage stage = Stage::created;
     int depth = 0;
     bool preparing = false;
+    bool awaitingPictures = false;
+    bool toldReady = true;
+    Timer pictureWait;
+    QMetaObject::Connection pictureArrivals;
     std::unique_ptr<InputLayer> input;
 };
 

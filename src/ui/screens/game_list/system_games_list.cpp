@@ -20,7 +20,7 @@ namespace {
 constexpr int kGamesShownAtOnce = 10'000;
 /// A short list that is slow all the same, as on a busy disk, still changes the screen before the key
 /// seems lost.
-constexpr Milliseconds kLoadingPanelDelay = 60ms;
+constexpr Milliseconds kLoadingPanelDelay = Screen::kMostPreparing;
 
 /// What the system's card says, whoever made the page.
 int expectedCount(const SystemModel& system) {
@@ -117,6 +117,9 @@ QCoro::Task<> SystemGamesList::loadGames() {
     if (loaded)
         applyGames(std::move(*loaded));
     awaitingGames = false;
+    // After the loading panel, the list's first frame has its glyphs as the page's would have had.
+    if (shownContent == Loading && isReady())
+        awaitPictures();
     updateContent();
     setPreparing(false);
 }

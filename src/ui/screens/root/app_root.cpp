@@ -22,8 +22,8 @@ QSize sizeOnceShown(const QWindow& window) {
     return willFill ? window.screen()->size() : window.size();
 }
 
-/// Draws no frame during the moment in which the top page prepares itself. Such a frame would show nothing
-/// new, and the page's own first frame would have to wait for it.
+/// Draws no frame during the moment in which the top page prepares itself and its glyphs are decoded. Such a
+/// frame would show nothing new, and the page's own first frame would have to wait for it.
 class FrameHold : public QObject {
 public:
     FrameHold(QWindow& window, const Navigator& navigator) : navigator(navigator) {
@@ -33,7 +33,7 @@ public:
 private:
     bool eventFilter(QObject* window, QEvent* event) override {
         const Screen* top = event->type() == QEvent::UpdateRequest ? navigator.top() : nullptr;
-        if (!top || !top->property("preparing").toBool())
+        if (!top || top->isReady())
             return false;
         static_cast<QWindow*>(window)->requestUpdate();
         return true;
