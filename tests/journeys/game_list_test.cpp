@@ -52,6 +52,19 @@ protected:
         return found;
     }
 
+    /// The start's rehearsal of the lists.
+    [[nodiscard]] QQuickItem* rehearsal() {
+        const QList<QQuickItem*> found = itemsWhere(journey.window().contentItem(), [](const QQuickItem* item) {
+            return QString(item->metaObject()->className()).startsWith("Rehearsal");
+        });
+        return found.size() == 1 ? found.front() : nullptr;
+    }
+
+    /// Whether the rehearsal is over: its steps are, and the screen has come to rest.
+    [[nodiscard]] bool rehearsed(const QQuickItem& rehearsal) {
+        return rehearsal.property("steps").toList().isEmpty() && journey.framesWithin(300ms).synchronized == 0;
+    }
+
     void reloadLibrary() {
         const qsizetype loads = library.log().count("SystemGamesList: Loaded");
         SqliteDatabaseProvider::instance().refresh();
@@ -273,23 +286,16 @@ TEST_F(GameList, ALongListsLoadingPanelTurnsTheSpinnerThatTheRehearsalKept) {
             journey.stop();
         KeptLayer::forgetKnown();
         start();
-        // The rehearsal is over when its steps are and the screen has come to rest.
-        const QList<QQuickItem*> rehearsal =
-            itemsWhere(journey.window().contentItem(), [](const QQuickItem* item) {
-                return QString(item->metaObject()->className()).startsWith("Rehearsal");
-            });
-        ASSERT_EQ(rehearsal.size(), 1);
-        const auto* rehearsedPanel = rehearsal.front()->findChild<QQuickItem*>("rehearsedLoadingPanel");
+        const QQuickItem* rehearsing = rehearsal();
+        ASSERT_NE(rehearsing, nullptr);
+        const auto* rehearsedPanel = rehearsing->findChild<QQuickItem*>("rehearsedLoadingPanel");
         ASSERT_NE(rehearsedPanel, nullptr);
         bool panelRehearsed = false;
         const QObject watching;
         QObject::connect(&journey.window(), &QQuickWindow::afterAnimating, &watching, [&] {
             panelRehearsed = panelRehearsed || rehearsedPanel->property("count").toInt() > 0;
         });
-        journey.waitFor([&] {
-            return rehearsal.front()->property("steps").toList().isEmpty() &&
-                   journey.framesWithin(300ms).synchronized == 0;
-        });
+        journey.waitFor([&] { return rehearsed(*rehearsing); });
         EXPECT_EQ(panelRehearsed, !keptBefore);
 
         SystemModel nes = SqliteService::getSystemByFolderName("nes");
@@ -347,11 +353,15 @@ TEST_F(GameList, AShortListsFirstFrameShowsItsGamesWhole) {
 
 // The pad glyphs and the tab strip's icons are small pictures that a page does not look whole without. The
 // first frame that shows a short list waits for them while the decoders are busy, after the loading panel
-// too, but only for as long as the page would wait for its games.
+// too, but only for as long as the page would wait for its games. After the start's rehearsal, which decodes
+// them, it has them all without a wait.
 TEST_F(GameList, AShortListsFirstFrameWaitsForItsIconsForAMoment) {
     writeNumberedGames(45);
     start();
     const QQuickItem& routes = journey.waitForItem("routeStack");
+    const QQuickItem* rehearsing = rehearsal();
+    ASSERT_NE(rehearsing, nullptr);
+    journey.waitFor([&] { return rehearsed(*rehearsing); });
     struct FirstFrame {
         bool drawn = false;
         int tabIcons = 0;
@@ -382,10 +392,19 @@ TEST_F(GameList, AShortListsFirstFrameWaitsForItsIconsForAMoment) {
         Qt::DirectConnection);
 
     const FrozenClock frozen;
-    for (const auto& [gamesLate, iconsLate] : {std::pair{false, false}, {false, true}, {true, false}}) {
-        SCOPED_TRACE(gamesLate ? "the games after the limit" : iconsLate ? "the icons after it" : "in time");
-        // Nothing that the start decoded helps.
-        ImageCache::instance().clear();
+    struct Case {
+        const char* name;
+        bool afterTheRehearsal, gamesLate, iconsLate;
+    };
+    for (const auto& [name, afterTheRehearsal, gamesLate, iconsLate] :
+         {Case{"after the rehearsal, the decoders held", true, false, false},
+          {"in time", false, false, false},
+          {"the icons after the limit", false, false, true},
+          {"the games after the limit", false, true, false}}) {
+        SCOPED_TRACE(name);
+        // Otherwise nothing that the start decoded helps.
+        if (!afterTheRehearsal)
+            ImageCache::instance().clear();
         first = {};
         std::optional<HeldWorkers> slowReading;
         if (gamesLate)
@@ -399,9 +418,10 @@ TEST_F(GameList, AShortListsFirstFrameWaitsForItsIconsForAMoment) {
             slowReading.reset();
         }
         journey.waitFor([&] { return page->content() == SystemGamesList::List; });
+        // With the clock frozen, a page that waited for a glyph would wait for good.
         if (iconsLate)
             journey.advance(Screen::kMostPreparing);
-        else
+        else if (!afterTheRehearsal)
             slowDecoding.reset();
         journey.waitFor([&] { return first.drawn; });
         EXPECT_EQ(first.tabIcons, page->card()->property("tabs").toList().size());

@@ -3,8 +3,8 @@ import QtQuick
 import Lanternbay
 
 // Once the start is over, does unseen what would otherwise hold up the first game list: it reads the views,
-// prepares the fonts and has the shaders compiled; and it decodes the systems tab's pad glyphs. It works in
-// short steps, between which input is handled.
+// prepares the fonts and has the shaders compiled; and it decodes the pad glyphs of the systems tab and of a
+// game list's first frame. It works in short steps, between which input is handled.
 Item {
     id: rehearsal
 
@@ -13,6 +13,9 @@ Item {
     readonly property var fonts: [[8, Font.Bold], [10, Font.Normal], [11, Font.Normal], [11, Font.Bold], [12, Font.Normal], [12, Font.Bold], [13, Font.Black], [14, Font.Black], [15, Font.Bold], [16, Font.Bold], [18, Font.Bold], [19.5, Font.DemiBold], [20, Font.Bold], [56, Font.Bold], [72, Font.Black]]
     readonly property var iconSizes: [11, 13, 14, 16, 20.8]
     readonly property var icons: ["arrow_back", "casino", "emoji_events", "favorite", "grid_view", "refresh", "search", "star"]
+    // What a game list's first frame shows of them, each at its size in design units: the details card's tab
+    // strip and pad hints, and the page's hint bar. A glyph is decoded at its size whatever its tint.
+    readonly property var listGlyphs: [["gamepad/Xbox_LB_bumper.png", 22], ["gamepad/Xbox_RB_bumper.png", 22], ["icons/gamepad-bulk.png", 20], ["icons/image-bulk.png", 20], ["icons/trophy-bulk.png", 20], ["icons/gear-bulk.png", 20], ["gamepad/Xbox_A_button.png", 22], ["gamepad/Xbox_View_button.png", 16], ["gamepad/Xbox_Y_button.png", 16], ["gamepad/Xbox_B_button.png", 14], ["gamepad/Xbox_X_button.png", 14], ["gamepad/Left Stick Click.png", 14]]
     readonly property string letters: "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
     // Kept, or the engine would drop them again.
     property var loadedViews: []
@@ -130,6 +133,19 @@ Item {
             }
             TintedImage {
                 source: Theme.image("gamepad/Xbox_Menu_button.png")
+            }
+            // Those of a game list, so that its first frame need not wait for them (`Screen::ready`). Hidden,
+            // they are decoded all the same, and nothing draws them.
+            Repeater {
+                model: rehearsal.listGlyphs
+
+                TintedImage {
+                    required property var modelData
+
+                    size: modelData[1]
+                    source: Theme.image(modelData[0])
+                    visible: false
+                }
             }
             FrameAnimation {
                 running: true
