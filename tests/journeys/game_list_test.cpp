@@ -54,15 +54,17 @@ protected:
 
     /// The start's rehearsal of the lists.
     [[nodiscard]] QQuickItem* rehearsal() {
-        const QList<QQuickItem*> found = itemsWhere(journey.window().contentItem(), [](const QQuickItem* item) {
-            return QString(item->metaObject()->className()).startsWith("Rehearsal");
-        });
+        const QList<QQuickItem*> found =
+            itemsWhere(journey.window().contentItem(), [](const QQuickItem* item) {
+                return QString(item->metaObject()->className()).startsWith("Rehearsal");
+            });
         return found.size() == 1 ? found.front() : nullptr;
     }
 
     /// Whether the rehearsal is over: its steps are, and the screen has come to rest.
     [[nodiscard]] bool rehearsed(const QQuickItem& rehearsal) {
-        return rehearsal.property("steps").toList().isEmpty() && journey.framesWithin(300ms).synchronized == 0;
+        return rehearsal.property("steps").toList().isEmpty() &&
+               journey.framesWithin(300ms).synchronized == 0;
     }
 
     void reloadLibrary() {
