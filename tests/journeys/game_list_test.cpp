@@ -67,6 +67,23 @@ protected:
                journey.framesWithin(300ms).synchronized == 0;
     }
 
+    /// Calls `look` with `page`'s route at each frame that shows it, for as long as `watching` lasts. The UI
+    /// thread waits while the scene is handed over, so the items hold what the frame draws.
+    void lookAtFramesShowingThePage(const QObject& watching, std::function<void(QQuickItem& route)> look) {
+        const QQuickItem& routes = journey.waitForItem("routeStack");
+        QObject::connect(
+            &journey.window(), &QQuickWindow::beforeSynchronizing, &watching,
+            [this, &routes, look = std::move(look)] {
+                const QList<QQuickItem*> shown = routes.childItems();
+                const auto route = std::ranges::find_if(shown, [&](const QQuickItem* each) {
+                    return page && each->property("screen").value<QObject*>() == page;
+                });
+                if (route != shown.end() && (*route)->opacity() > 0)
+                    look(**route);
+            },
+            Qt::DirectConnection);
+    }
+
     void reloadLibrary() {
         const qsizetype loads = library.log().count("SystemGamesList: Loaded");
         SqliteDatabaseProvider::instance().refresh();
@@ -319,32 +336,23 @@ TEST_F(GameList, ALongListsLoadingPanelTurnsTheSpinnerThatTheRehearsalKept) {
 TEST_F(GameList, AShortListsFirstFrameShowsItsGamesWhole) {
     writeNumberedGames(45);
     start();
-    const QQuickItem& routes = journey.waitForItem("routeStack");
     struct FirstFrame {
         bool drawn = false;
         SystemGamesList::Content content = SystemGamesList::Loading;
         bool barOnSelection = false;
         QVariant cardTitle;
     } first;
-    // The UI thread waits while the scene is handed over, so the items hold what the frame draws.
     const QObject watching;
-    QObject::connect(
-        &journey.window(), &QQuickWindow::beforeSynchronizing, &watching,
-        [&] {
-            const QList<QQuickItem*> shown = routes.childItems();
-            const auto route = std::ranges::find_if(shown, [&](const QQuickItem* each) {
-                return page && each->property("screen").value<QObject*>() == page;
-            });
-            if (first.drawn || route == shown.end() || (*route)->opacity() == 0)
-                return;
-            // Low in the window, which the route's slide still puts below its edge.
-            const auto* title = (*route)->findChild<QQuickItem*>("card_title");
-            first = {.drawn = true,
-                     .content = page->content(),
-                     .barOnSelection = highlightOn("Game 00"),
-                     .cardTitle = title && title->isVisible() ? title->property("text") : QVariant()};
-        },
-        Qt::DirectConnection);
+    lookAtFramesShowingThePage(watching, [&](const QQuickItem& route) {
+        if (first.drawn)
+            return;
+        // Low in the window, which the route's slide still puts below its edge.
+        const auto* title = route.findChild<QQuickItem*>("card_title");
+        first = {.drawn = true,
+                 .content = page->content(),
+                 .barOnSelection = highlightOn("Game 00"),
+                 .cardTitle = title && title->isVisible() ? title->property("text") : QVariant()};
+    });
     page = Navigator::instance().push(new SystemGamesList(SqliteService::getSystemByFolderName("nes")),
                                       Navigator::Presentation::Page);
     journey.waitFor([&] { return first.drawn; });
@@ -360,7 +368,6 @@ TEST_F(GameList, AShortListsFirstFrameShowsItsGamesWhole) {
 TEST_F(GameList, AShortListsFirstFrameWaitsForItsIconsForAMoment) {
     writeNumberedGames(45);
     start();
-    const QQuickItem& routes = journey.waitForItem("routeStack");
     const QQuickItem* rehearsing = rehearsal();
     ASSERT_NE(rehearsing, nullptr);
     journey.waitFor([&] { return rehearsed(*rehearsing); });
@@ -370,28 +377,20 @@ TEST_F(GameList, AShortListsFirstFrameWaitsForItsIconsForAMoment) {
         QStringList missing;
     } first;
     const QObject watching;
-    QObject::connect(
-        &journey.window(), &QQuickWindow::beforeSynchronizing, &watching,
-        [&] {
-            const QList<QQuickItem*> shown = routes.childItems();
-            const auto route = std::ranges::find_if(shown, [&](const QQuickItem* each) {
-                return page && each->property("screen").value<QObject*>() == page;
-            });
-            if (first.drawn || route == shown.end() || (*route)->opacity() == 0 ||
-                page->content() != SystemGamesList::List)
-                return;
-            first.drawn = true;
-            for (QQuickItem* icon : itemsWhere(*route, [](const QQuickItem* item) {
-                     return item->isVisible() &&
-                            QString(item->metaObject()->className()).startsWith("TintedImage");
-                 })) {
-                if (icon->parentItem()->objectName().startsWith("card_tab_"))
-                    ++first.tabIcons;
-                if (icon->property("loading").toBool())
-                    first.missing.append(icon->property("source").toString().section('/', -2));
-            }
-        },
-        Qt::DirectConnection);
+    lookAtFramesShowingThePage(watching, [&](QQuickItem& route) {
+        if (first.drawn || page->content() != SystemGamesList::List)
+            return;
+        first.drawn = true;
+        for (QQuickItem* icon : itemsWhere(&route, [](const QQuickItem* item) {
+                 return item->isVisible() &&
+                        QString(item->metaObject()->className()).startsWith("TintedImage");
+             })) {
+            if (icon->parentItem()->objectName().startsWith("card_tab_"))
+                ++first.tabIcons;
+            if (icon->property("loading").toBool())
+                first.missing.append(icon->property("source").toString().section('/', -2));
+        }
+    });
 
     const FrozenClock frozen;
     struct Case {
