@@ -16,6 +16,7 @@
 #include "ui/widgets/rectangle_sides.h"
 #include "ui/widgets/responsive.h"
 #include "ui/widgets/shape_copy.h"
+#include "ui/widgets/smooth_scaling.h"
 #include "ui/widgets/turning_item.h"
 
 #include <QBuffer>
@@ -542,6 +543,56 @@ TEST(ImageDecoder, GivesTheDecodersOwnPixelsWhateverItDecodedBefore) {
     // Upright, whichever way it was stored.
     for (const size_t upright : {18, 25, 27, 29})
         EXPECT_EQ(decoded[upright].size(), QSize(316, 448)) << upright;
+}
+
+TEST(SmoothScaling, GivesQtsOwnPixelsAndMetadata) {
+    // Every pixel another colour, and translucent ones premultiplied: a weight or a step off would show.
+    const auto picture = [](QSize size, QImage::Format format) {
+        QImage image(size, QImage::Format_ARGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y,
+                               qRgba((x * 37 + y) & 255, (y * 53) & 255, ((x ^ y) * 5) & 255,
+                                     format == QImage::Format_RGB32 ? 255 : (x * 11 + y * 7) & 255));
+        image.convertTo(format);
+        image.setDotsPerMeterX(2835 + size.width());
+        image.setText("Source", "cover");
+        image.setColorSpace(QColorSpace::DisplayP3);
+        return image;
+    };
+    struct Case {
+        QSize from;
+        QSize to;
+        QImage::Format format = QImage::Format_RGB32;
+    };
+    // The grid's cover as decoded at five eighths, opaque and premultiplied; shrunk by a pixel, by a little
+    // one way and a lot the other, by a lot both ways, to one pixel; then kept one way, enlarged one way
+    // and of another format, which Qt's own scaling does.
+    const Case cases[] = {{{375, 532}, {316, 448}},
+                          {{375, 532}, {316, 448}, QImage::Format_ARGB32_Premultiplied},
+                          {{400, 300}, {399, 299}},
+                          {{400, 300}, {37, 290}, QImage::Format_ARGB32_Premultiplied},
+                          {{1200, 1700}, {90, 127}},
+                          {{333, 250}, {1, 1}},
+                          {{300, 200}, {300, 150}},
+                          {{300, 200}, {200, 260}},
+                          {{300, 200}, {150, 100}, QImage::Format_RGB888}};
+    for (const Case& test : cases) {
+        const QImage source = picture(test.from, test.format);
+        const QImage scaled = smoothlyScaled(source, test.to);
+        const QImage qts = source.scaled(test.to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QString name = QStringLiteral("%1x%2 to %3x%4")
+                                 .arg(test.from.width())
+                                 .arg(test.from.height())
+                                 .arg(test.to.width())
+                                 .arg(test.to.height());
+        EXPECT_EQ(scaled.size(), test.to) << name.toStdString();
+        EXPECT_TRUE(scaled == qts) << name.toStdString();
+        EXPECT_EQ(scaled.format(), qts.format()) << name.toStdString();
+        EXPECT_EQ(scaled.dotsPerMeterX(), qts.dotsPerMeterX()) << name.toStdString();
+        EXPECT_EQ(scaled.text("Source"), "cover") << name.toStdString();
+        EXPECT_EQ(scaled.colorSpace(), qts.colorSpace()) << name.toStdString();
+    }
 }
 
 TEST(Toast, AnUpdateKeepsTheTimeAndAnotherToastStartsAfresh) {

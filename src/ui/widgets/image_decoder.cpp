@@ -2,6 +2,7 @@
 
 #include "platform/free_memory.h"
 #include "ui/widgets/pixel_resampling.h"
+#include "ui/widgets/smooth_scaling.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -322,7 +323,7 @@ std::optional<Read> readJpeg(const QByteArray& bytes, const ImageTarget& target,
     if (!jpeg.decodeInto(image))
         return read;
     if (image.size() != size)
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = smoothlyScaled(image, size);
     if (turn != QImageIOHandler::TransformationNone)
         image = turned(std::move(image), turn);
     image.setColorSpace(colorSpace);
@@ -386,7 +387,7 @@ DecodedImage decodeImage(const QByteArray& bytes, const ImageTarget& target) {
     const QSize size = target.sizeFor(read->original);
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.size() != size)
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = smoothlyScaled(image, size);
     DecodedImage result{target.blur > 0 ? blurred(image) : image, read->original};
     if (!target.onPixels.size.isEmpty()) {
         const Placement placement = target.onPixels.place(read->original);
