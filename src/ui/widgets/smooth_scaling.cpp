@@ -4,7 +4,10 @@
 
 #include <QColorSpace>
 
+#if defined(__x86_64__) || defined(__i386__)
+#define LB_SMOOTH_SCALING_OWN 1
 #include <smmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +16,8 @@
 #include <vector>
 
 namespace lb {
+
+#ifdef LB_SMOOTH_SCALING_OWN
 namespace {
 
 /// A pixel's weights along one axis add up to this.
@@ -179,5 +184,14 @@ QImage smoothlyScaled(const QImage& picture, QSize size) {
         result.setText(key, picture.text(key));
     return result;
 }
+
+#else
+
+// Elsewhere Qt's scaling, threads and all.
+QImage smoothlyScaled(const QImage& picture, QSize size) {
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+#endif
 
 } // namespace lb
