@@ -364,7 +364,7 @@ TEST_F(GameList, AShortListsFirstFrameShowsItsGamesWhole) {
 // The pad glyphs and the tab strip's icons are small pictures that a page does not look whole without. The
 // first frame that shows a short list waits for them while the decoders are busy, after the loading panel
 // too, but only for as long as the page would wait for its games. After the start's rehearsal, which decodes
-// them, it has them all without a wait.
+// them, it has them all without a wait, also where the card shows a scraped game's details.
 TEST_F(GameList, AShortListsFirstFrameWaitsForItsIconsForAMoment) {
     writeNumberedGames(45);
     start();
@@ -395,17 +395,26 @@ TEST_F(GameList, AShortListsFirstFrameWaitsForItsIconsForAMoment) {
     const FrozenClock frozen;
     struct Case {
         const char* name;
-        bool afterTheRehearsal, gamesLate, iconsLate;
+        bool afterTheRehearsal, scraped, gamesLate, iconsLate;
     };
-    for (const auto& [name, afterTheRehearsal, gamesLate, iconsLate] :
-         {Case{"after the rehearsal, the decoders held", true, false, false},
-          {"in time", false, false, false},
-          {"the icons after the limit", false, false, true},
-          {"the games after the limit", false, true, false}}) {
+    for (const auto& [name, afterTheRehearsal, scraped, gamesLate, iconsLate] :
+         {Case{"after the rehearsal, the decoders held", true, false, false, false},
+          {"after the rehearsal, the games scraped", true, true, false, false},
+          {"in time", false, false, false, false},
+          {"the icons after the limit", false, false, false, true},
+          {"the games after the limit", false, false, true, false}}) {
         SCOPED_TRACE(name);
         // Otherwise nothing that the start decoded helps.
         if (!afterTheRehearsal)
             ImageCache::instance().clear();
+        // The card then shows each game's rating, developer, players, year and description as well.
+        if (scraped)
+            library.db().execute(R"sql(
+                INSERT INTO user_screenscraper_metadata (app_system_id, filename, real_name, description_en,
+                    rating, release_date, developer, publisher, genre, players)
+                SELECT app_system_id, filename, 'Scraped ' || filename, 'A race along the harbour.', 14,
+                    '1994-05-01', 'Tin Owl', 'Harbour Soft', 'Racing', '1-2'
+                FROM user_roms)sql");
         first = {};
         std::optional<HeldWorkers> slowReading;
         if (gamesLate)
@@ -427,7 +436,10 @@ TEST_F(GameList, AShortListsFirstFrameWaitsForItsIconsForAMoment) {
         journey.waitFor([&] { return first.drawn; });
         EXPECT_EQ(first.tabIcons, page->card()->property("tabs").toList().size());
         EXPECT_EQ(first.missing.isEmpty(), !iconsLate) << first.missing.join(", ").toStdString();
+        EXPECT_EQ(page->card()->property("hasDescription").toBool(), scraped);
 
+        if (scraped)
+            library.db().execute("DELETE FROM user_screenscraper_metadata");
         slowDecoding.reset();
         const QPointer list = page;
         page->goBack();
