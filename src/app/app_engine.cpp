@@ -93,6 +93,8 @@ AppEngine::AppEngine(QSize windowSize, const QString& assetsFolder, const QStrin
     matchFontsWithinTheirFile();
 
     drawWithoutDepth(mainWindow);
+    QObject::connect(&mainWindow, &QQuickWindow::sceneGraphInitialized, &mainWindow,
+                     keepSoftwareDrawingThreadsTogether, Qt::DirectConnection);
     TurningWindow::paceWith([](QQuickWindow& window) {
         return std::make_shared<FramePacer>(window, FramePacer::Rhythm::Follows);
     });

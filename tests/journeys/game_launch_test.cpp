@@ -1,5 +1,6 @@
 #include "support/journey/game_list_journey.h"
 
+#include "base/files.h"
 #include "data/sqlite_database_provider.h"
 #include "i18n/translation.h"
 #include "library/game_launch_manager.h"
@@ -10,6 +11,7 @@
 #include "ui/screens/launch/game_launch_dialog.h"
 #include "ui/screens/launch/launch_failed_dialog.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace lb::test {
@@ -144,6 +146,46 @@ TEST_F(GameLaunch, AKeyEndsTheSessionOfARunningGame) {
     journey.waitForText("Closing Game...");
     waitForList();
     expectListTakesInput();
+}
+
+// Software drawing's threads are kept on the processors of one last-level cache; the emulator, like the
+// application's own threads, runs on every processor that the application may.
+TEST_F(GameLaunch, TheEmulatorRunsWhereverTheApplicationMayNotWhereTheDrawingIsKept) {
+    const auto processorsOf = [](const QString& task) {
+        const QByteArray status = readFile(task + "/status");
+        const qsizetype from = status.indexOf("Cpus_allowed_list:");
+        return status.mid(from, status.indexOf('\n', from) - from).split('\t').last().trimmed();
+    };
+    const auto sharingTheLastCache = [](const QByteArray& processor) {
+        const QString caches = "/sys/devices/system/cpu/cpu" + processor + "/cache/";
+        QString deepest = "index0";
+        for (const QString& index : QDir(caches).entryList({"index*"}, QDir::Dirs))
+            if (readFile(caches + index + "/level").toInt() > readFile(caches + deepest + "/level").toInt())
+                deepest = index;
+        return readFile(caches + deepest + "/shared_cpu_list").trimmed();
+    };
+    play();
+    waitForPlaying();
+    const QByteArray everywhere = processorsOf("/proc/self");
+
+    QSet<QByteArray> drawing;
+    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (readFile("/proc/self/task/" + task + "/comm").startsWith("llvmpipe-"))
+            drawing.insert(processorsOf("/proc/self/task/" + task));
+    ASSERT_EQ(drawing.size(), 1) << "the drawing threads are kept together, or none are kept";
+    const QByteArray kept = *drawing.begin();
+    const QByteArray firstKept = kept.split(',').front().split('-').front();
+    if (sharingTheLastCache("0") == readFile("/sys/devices/system/cpu/online").trimmed())
+        EXPECT_EQ(kept, everywhere) << "one cache for every processor: nothing to keep apart";
+    else
+        EXPECT_EQ(kept, sharingTheLastCache(firstKept)) << "within " << everywhere.toStdString();
+
+    const QDir emulators = QFileInfo(retroArch.path()).dir();
+    const QStringList running = emulators.entryList({"retroarch.*.running"});
+    ASSERT_EQ(running.size(), 1);
+    EXPECT_EQ(processorsOf("/proc/" + running.front().section('.', 1, 1)), everywhere);
+    journey.press(Qt::Key_Escape);
+    waitForList();
 }
 
 TEST_F(GameLaunch, AFailureIsExplainedAndTheListReturns) {
