@@ -34,6 +34,9 @@ struct FramePacer::Beat {
         {
             const std::lock_guard lock(mutex);
             sceneWaiting = true;
+            // The window whose frames the scan's slices follow is the one that draws the rehearsal's turns.
+            if (setsRhythm && FrameRhythm::takeLongFrameAhead())
+                longSceneWaiting = true;
         }
         sceneOffered.notify_one();
     }
@@ -49,12 +52,15 @@ struct FramePacer::Beat {
         const std::lock_guard lock(mutex);
         sceneWaiting = false;
         uiWaitsForTheSwap = std::exchange(exposing, false);
+        drawAtOnce = std::exchange(longSceneWaiting, false);
     }
 
     /// On the thread that draws, with the scene taken over, before any of it is drawn.
     void beforeDrawing() {
-        // Only a hand-over can have ended the wait after the last frame early; the frame keeps the interval.
-        std::this_thread::sleep_until(nextFrameDue);
+        // Only a hand-over can have ended the wait after the last frame early; the frame keeps the interval,
+        // unless it is a long one: the next frame follows it at once in any case.
+        if (!std::exchange(drawAtOnce, false))
+            std::this_thread::sleep_until(nextFrameDue);
         frameBegan = steady_clock::now();
     }
 
@@ -84,11 +90,14 @@ struct FramePacer::Beat {
     bool sceneWaiting = false;
     /// From a window's exposure until the thread that draws has taken the scene that shows it.
     bool exposing = false;
+    /// From the hand-over of a scene told to hold the thread that draws for long until it is taken.
+    bool longSceneWaiting = false;
 
     // The thread that draws alone uses these.
     steady_clock::time_point frameBegan;
     steady_clock::time_point nextFrameDue;
     bool uiWaitsForTheSwap = false;
+    bool drawAtOnce = false;
 };
 
 FramePacer::FramePacer(QQuickWindow& window, Rhythm rhythm)

@@ -17,6 +17,7 @@ constexpr nanoseconds kShortestPiece = std::chrono::milliseconds(2);
 
 std::atomic<steady_clock::rep> lastReady{0};
 std::atomic<nanoseconds::rep> frameInterval{0};
+std::atomic<bool> longFrameAhead{false};
 
 } // namespace
 
@@ -41,6 +42,14 @@ QDeadlineTimer untilNextFrame(std::chrono::milliseconds fallback) {
     if (left < kShortestPiece)
         left += interval;
     return QDeadlineTimer(left, Qt::PreciseTimer);
+}
+
+void noteLongFrameAhead() {
+    longFrameAhead.store(true, std::memory_order_relaxed);
+}
+
+bool takeLongFrameAhead() {
+    return longFrameAhead.exchange(false, std::memory_order_relaxed);
 }
 
 } // namespace lb::FrameRhythm

@@ -1,5 +1,6 @@
 #include "app/frame_pacer.h"
 
+#include "base/frame_rhythm.h"
 #include "support/test_support.h"
 #include "ui/widgets/turning_item.h"
 
@@ -7,6 +8,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <ranges>
@@ -147,6 +150,69 @@ TEST_F(PacedWindow, FramesKeepTheDisplaysIntervalAndTheUiThreadNeverWaitsItOut) 
     // A loaded machine wakes the thread that draws late now and then; a wait that a hand-over does not end
     // holds every one to the end.
     EXPECT_LE(heldToTheEnd, offered / 4) << "of " << offered << " hand-overs asked during the wait";
+}
+
+TEST_F(PacedWindow, ALongSceneIsDrawnAsSoonAsItIsTakenAndTheOthersKeepTheInterval) {
+    // A drawing turn's scene, which holds the thread that draws for long, and plain ones, each handed over
+    // just after a swap, while the thread that draws waits for the next frame's turn.
+    enum class Scene { Plain, Long };
+    auto* moved = new QQuickItem(window.contentItem());
+    std::atomic<Scene> posted = Scene::Plain;
+    std::mutex mutex;
+    std::optional<Scene> taken;
+    steady_clock::time_point lastDrawn;
+    std::map<Scene, std::vector<double>> sinceFrameBefore;
+    int swaps = 0;
+    const QObject recording;
+    // Each step on the thread that draws, under the lock.
+    const auto onDrawingThread = [&](auto signal, auto step) {
+        QObject::connect(
+            &window, signal, &recording,
+            [&mutex, step] {
+                const std::lock_guard lock(mutex);
+                step();
+            },
+            Qt::DirectConnection);
+    };
+    onDrawingThread(&QQuickWindow::afterSynchronizing, [&] { taken = posted.load(); });
+    // After the pacer's own, so that the moment comes after any wait for the frame's turn.
+    onDrawingThread(&QQuickWindow::beforeRendering, [&] {
+        const auto now = steady_clock::now();
+        if (taken && lastDrawn != steady_clock::time_point())
+            sinceFrameBefore[*taken].push_back(millisecondsBetween(lastDrawn, now));
+        taken.reset();
+        lastDrawn = now;
+    });
+    onDrawingThread(&QQuickWindow::frameSwapped, [&] {
+        if (++swaps % 2 == 0)
+            QMetaObject::invokeMethod(moved, [&, swap = swaps] {
+                const Scene scene = swap % 4 == 0 ? Scene::Long : Scene::Plain;
+                if (scene == Scene::Long)
+                    FrameRhythm::noteLongFrameAhead();
+                posted = scene;
+                moved->setX(moved->x() + 1);
+            });
+    });
+    window.show();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::lock_guard lock(mutex);
+            return sinceFrameBefore[Scene::Long].size() >= 9 && sinceFrameBefore[Scene::Plain].size() >= 9;
+        },
+        10s));
+    window.hide();
+
+    // The long scene's frame begins once the frame before is drawn, the plain one's an interval after the
+    // frame before began. A scene posted late is taken at the next turn, an interval on, and the medians
+    // are the rule.
+    const std::lock_guard lock(mutex);
+    for (auto& [scene, gaps] : sinceFrameBefore)
+        std::ranges::nth_element(gaps, gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2));
+    const auto median = [&](Scene scene) {
+        return sinceFrameBefore[scene][sinceFrameBefore[scene].size() / 2];
+    };
+    EXPECT_LT(median(Scene::Long), interval() / 2);
+    EXPECT_GE(median(Scene::Plain), interval() - 0.5);
 }
 
 TEST_F(PacedWindow, AnExposedWindowIsNotHeldForTheWaitAfterItsFrame) {

@@ -1,5 +1,6 @@
 #include "ui/widgets/drawing_turn.h"
 
+#include "base/frame_rhythm.h"
 #include "library/sqlite_config_provider.h"
 
 #include <deque>
@@ -71,6 +72,7 @@ void DrawingTurn::grant() {
         return;
     leaveQueue(this);
     disconnect(changes);
+    FrameRhythm::noteLongFrameAhead();
     emit granted();
 }
 

@@ -89,6 +89,8 @@ void makeCopyProgramOnce(QQuickWindow& window) {
                         makeCopyProgram();
                     },
                     Qt::DirectConnection);
+                // A hand-over, so that the long frame told of by the turn is this one, not a later one.
+                window->update();
             });
             turn->request();
         });
