@@ -160,7 +160,9 @@ void GameLaunchManager::completeClose() {
 void GameLaunchManager::onDialogDisposed() {
     if (!currentPhase)
         return;
-    LoggerService::w("[GameLaunchManager] Dialog disposed before session ended — forcing cleanup.");
+    // A closed session ends here in the ordinary way; only an earlier phase was cut short.
+    if (currentPhase != GameLaunchPhase::closed)
+        LoggerService::w("[GameLaunchManager] Dialog disposed before session ended — forcing cleanup.");
     emit sessionEnded();
     SfxService::instance().setEnabled(sfxWasEnabled);
     enter(std::nullopt);

@@ -100,6 +100,7 @@ TEST_F(GameLaunch, PlaysAndComesBackToTheSameGameWithItsTime) {
     EXPECT_EQ(selectedTitle(), "Brass Comet");
     EXPECT_GE(page->games()->selectedGame()->playTime, 65);
     EXPECT_FALSE(GameLaunchManager::instance().phase());
+    EXPECT_FALSE(library.log().contains("forcing cleanup")) << "an ordinary end cuts no session short";
 
     // The saves that are looked for are the played game's, wherever the selection has gone by then.
     journey.press(Qt::Key_Down);
