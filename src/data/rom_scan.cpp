@@ -100,12 +100,26 @@ public:
     using BegunOnWorker::BegunOnWorker;
 };
 
+/// What a system's folders hold, which a plan sets against the stored rows.
+struct FoundGames {
+    QList<RomEntry> games;
+    Utf8Texts texts;
+    QSet<QString> paths;
+    /// The folders that could not be read or were empty, whose stored games stay.
+    QStringList unavailableFolders;
+};
+
+/// A listing of a system's folders, begun on a worker.
+class SystemListing : public BegunOnWorker<FoundGames> {
+public:
+    using BegunOnWorker::BegunOnWorker;
+};
+
 namespace {
 
-/// All the reading of a scan. Runs on a worker.
-ScanPlan planScan(DatabaseAdapter& db, const QString& systemId, const RomSearch& search,
-                  QStringList unavailableFolders,
-                  const std::optional<SwitchTitleExtractor::Keys>& switchKeys) {
+/// The reading of a scan that touches no row. Runs on a worker.
+FoundGames findGames(const RomSearch& search, QStringList unavailableFolders,
+                     const std::optional<SwitchTitleExtractor::Keys>& switchKeys) {
     auto [games, failures, emptyFolders] = listRoms(search);
     for (const auto& [folder, error] : std::as_const(failures)) {
         LoggerService::e("Error scanning standard path " + folder + ": " + error);
@@ -115,15 +129,28 @@ ScanPlan planScan(DatabaseAdapter& db, const QString& systemId, const RomSearch&
     filterM3uReferencedFiles(games);
     filterDeduplicatedRoms(games);
 
-    QSet<QString> found;
-    found.reserve(games.size());
+    FoundGames found;
+    found.paths.reserve(games.size());
     for (RomEntry& game : games) {
         if (search.stop.stop_requested())
             return {};
         readTitle(game, switchKeys);
-        found.insert(game.path);
+        found.paths.insert(game.path);
+        for (const QString* text : {&game.filename, &game.path, &game.titleId, &game.titleName})
+            found.texts.append(*text);
     }
+    found.games = std::move(games);
+    found.unavailableFolders = std::move(unavailableFolders);
+    return found;
+}
 
+/// The rest of a scan's reading: the stored rows that the found games meet. Runs on a worker.
+ScanPlan planScan(DatabaseAdapter& db, const QString& systemId, FoundGames found,
+                  const std::stop_token& stop) {
+    // A listing cut short must not make orphans of the games that it did not reach.
+    if (stop.stop_requested())
+        return {};
+    const QList<RomEntry>& games = found.games;
     QStringList stored;
     QHash<QString, qint64> storedRows;
     Statement rows = db.prepare("SELECT rowid, rom_path FROM user_roms WHERE app_system_id = ?");
@@ -132,23 +159,22 @@ ScanPlan planScan(DatabaseAdapter& db, const QString& systemId, const RomSearch&
         storedRows.insert(stored.constLast(), rows.integer(0));
     }
     QStringList orphans = stored;
-    orphans.removeIf(
-        [&](const QString& path) { return found.contains(path) || isInAnyFolder(path, unavailableFolders); });
+    orphans.removeIf([&](const QString& path) {
+        return found.paths.contains(path) || isInAnyFolder(path, found.unavailableFolders);
+    });
 
     // A rescan that finds what it found before, and a first scan, have nothing to give back.
     QSet<QString> returning;
     if (!orphans.isEmpty() || KeptGames::anyKept(db))
-        for (const RomEntry& game : std::as_const(games))
+        for (const RomEntry& game : games)
             if (!storedRows.contains(game.path))
                 returning.insert(game.path);
-    Utf8Texts texts, rowIds;
-    for (const RomEntry& game : std::as_const(games)) {
-        for (const QString* text : {&game.filename, &game.path, &game.titleId, &game.titleName})
-            texts.append(*text);
+    Utf8Texts rowIds;
+    for (const RomEntry& game : games) {
         const auto row = storedRows.constFind(game.path);
         rowIds.append(QByteArrayView(row == storedRows.cend() ? QByteArray() : QByteArray::number(*row)));
     }
-    return {games, std::move(texts), std::move(rowIds), orphans,
+    return {games, std::move(found.texts), std::move(rowIds), orphans,
             KeptGames::keptPaths(db, returning, orphans)};
 }
 
@@ -368,15 +394,31 @@ std::shared_ptr<ScanPlanning> failedPlanning(std::exception_ptr failure) {
 
 } // namespace
 
-std::shared_ptr<ScanPlanning> planSystemScan(const ScanRequest& request) {
+std::shared_ptr<SystemListing> listSystem(const ScanRequest& request) {
     const QString systemId = request.system.id;
     try {
-        return std::make_shared<ScanPlanning>([path = SqliteService::getDatabase().path(), systemId,
-                                               search = searchFor(request, SqliteService::getDatabase()),
-                                               switchKeys = switchKeysFor(systemId),
-                                               unavailable = request.folders.unavailable] {
+        return std::make_shared<SystemListing>([search = searchFor(request, SqliteService::getDatabase()),
+                                                switchKeys = switchKeysFor(systemId),
+                                                unavailable = request.folders.unavailable] {
+            return findGames(search, unavailable, switchKeys);
+        });
+    } catch (...) {
+        return std::make_shared<SystemListing>(
+            [failure = std::current_exception()]() -> FoundGames { std::rethrow_exception(failure); });
+    }
+}
+
+std::shared_ptr<ScanPlanning> planSystemScan(const ScanRequest& request,
+                                             std::shared_ptr<SystemListing> listing) {
+    try {
+        if (!listing)
+            listing = listSystem(request);
+        return std::make_shared<ScanPlanning>([path = SqliteService::getDatabase().path(),
+                                               systemId = request.system.id, listing = std::move(listing),
+                                               stop = request.stop] {
+            FoundGames found = listing->take();
             DatabaseAdapter db = DatabaseAdapter::openReadOnly(path);
-            return planScan(db, systemId, search, unavailable, switchKeys);
+            return planScan(db, systemId, std::move(found), stop);
         });
     } catch (...) {
         return failedPlanning(std::current_exception());
@@ -388,8 +430,9 @@ std::shared_ptr<ScanPlanning> planSystemScanHere(const ScanRequest& request, Dat
     if (readsSwitchTitles(systemId))
         return nullptr;
     try {
-        ScanPlan plan =
-            planScan(db, systemId, searchFor(request, db), request.folders.unavailable, std::nullopt);
+        ScanPlan plan = planScan(db, systemId,
+                                 findGames(searchFor(request, db), request.folders.unavailable, std::nullopt),
+                                 request.stop);
         return std::make_shared<ScanPlanning>([plan = std::move(plan)] { return plan; });
     } catch (...) {
         return failedPlanning(std::current_exception());

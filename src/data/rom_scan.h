@@ -14,7 +14,8 @@ namespace lb {
 
 namespace SqliteDatabaseService {
 class ScanPlanning;
-}
+class SystemListing;
+} // namespace SqliteDatabaseService
 
 struct ScanRequest {
     SystemModel system;
@@ -45,10 +46,16 @@ inline constexpr Milliseconds kScanTimeLimit = 600s;
 /// what was written until then stays.
 QCoro::Task<ScanSummary> scanSystemRoms(ScanRequest request);
 
-/// Begins the reading of a scan on a worker: the listing of the system's folders and its stored rows.
-/// Put it into the request, and the scan then only writes. Its writing must not have begun yet, and
-/// nothing the scan reads may change until it does, as between two systems of a full scan.
-[[nodiscard]] std::shared_ptr<ScanPlanning> planSystemScan(const ScanRequest& request);
+/// Begins the listing of a system's folders on a worker, which reads no row: it may run while another
+/// system is written. Hand it to `planSystemScan` for the same request.
+[[nodiscard]] std::shared_ptr<SystemListing> listSystem(const ScanRequest& request);
+
+/// Begins the reading of a scan on a worker: the listing of the system's folders, unless `listing` has
+/// begun it, and its stored rows. Put it into the request, and the scan then only writes. Its writing must
+/// not have begun yet, and no row that the scan reads may change until it does, as between two systems of
+/// a full scan.
+[[nodiscard]] std::shared_ptr<ScanPlanning> planSystemScan(const ScanRequest& request,
+                                                           std::shared_ptr<SystemListing> listing = {});
 
 /// The same reading, done here by a worker on a read-only connection of its own. Gives none for a
 /// system whose reading needs the UI thread, as one with Switch keys.

@@ -222,6 +222,12 @@ SqliteConfigProvider::scanRoms(RomFolders folders,
         request.planning = std::exchange(nextPlanning, {});
         // Only the progress is shown.
         request.countsGames = false;
+        // The next system's files are listed while this one is written, and its stored rows read in the
+        // pause, so that its plan is ready when the pause ends, however many files it has.
+        const bool hasNext = index + 1 < systems.size();
+        std::shared_ptr<SqliteDatabaseService::SystemListing> nextListing;
+        if (hasNext && hasRomFolders())
+            nextListing = SqliteDatabaseService::listSystem(scanRequest(systems[index + 1], folders));
         const ScanSummary summary = co_await scanSystem(std::move(request));
         if (stop.stop_requested())
             co_return;
@@ -236,9 +242,9 @@ SqliteConfigProvider::scanRoms(RomFolders folders,
             break;
         }
         QCoro::Task<> checkpoint = SqliteService::checkpointOnWorker();
-        // The next system's files are listed while the screen has its pause.
-        if (index + 1 < systems.size() && hasRomFolders())
-            nextPlanning = SqliteDatabaseService::planSystemScan(scanRequest(systems[index + 1], folders));
+        if (hasNext && hasRomFolders())
+            nextPlanning = SqliteDatabaseService::planSystemScan(scanRequest(systems[index + 1], folders),
+                                                                 std::move(nextListing));
         QCoro::Task<> pause = Clock::delay(kPauseBetweenSystems);
         emit pauseBegan();
         co_await pause;

@@ -297,6 +297,25 @@ TEST_F(RomScan, ARowChangedBetweenTheRescansPlanAndItsWritingIsWrittenAllTheSame
     }
 }
 
+TEST_F(RomScan, AListingBegunBeforeTheRowsChangeIsPlannedAgainstTheRowsAsTheyAreThen) {
+    addGame("nes", "loved.nes", {{"is_favorite", 1}, {"play_time", 90}});
+    writeRom("nes/new.nes");
+    const ScanRequest request = requestFor("nes", {roms()});
+    const auto listing = SqliteDatabaseService::listSystem(request);
+    QThreadPool::globalInstance()->waitForDone();
+
+    // As another system's writing may change them after the listing began: a row that goes, and is kept,
+    // and one that comes whose file is not there.
+    db().execute("DELETE FROM user_roms WHERE filename = 'loved.nes'");
+    QFile::remove(addGame("nes", "gone.nes"));
+    ScanRequest planned = request;
+    planned.planning = SqliteDatabaseService::planSystemScan(request, listing);
+
+    EXPECT_EQ(run(planned), (ScanSummary{2, 1}));
+    EXPECT_THAT(stored(), ElementsAre("loved.nes", "new.nes"));
+    EXPECT_EQ(count("user_roms WHERE is_favorite = 1 AND play_time = 90"), 1);
+}
+
 TEST_F(RomScan, AFailedBatchIsRolledBackAndReported) {
     writeNumberedRoms(51);
     refuse("INSERT ON user_roms WHEN NEW.filename = '0030.nes'");
