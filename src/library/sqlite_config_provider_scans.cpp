@@ -25,6 +25,9 @@ namespace {
 /// The share of the progress bar that the systems fill; the rest is for rebuilding their list.
 constexpr double kSystemsShare = 0.95;
 constexpr auto kScanFailedStatus = "Error scanning ROMs";
+/// A system with this many files is listed while the one before it is written, as its listing would outlast
+/// the pause; one with fewer is listed in the pause, where it does not share the machine with the writing.
+constexpr int kFilesListedAhead = 10000;
 
 /// Once the last system's fold is done, what the scan kept goes back to the system: the pages that the
 /// writing connection holds of what it wrote (some 3 MB), and the space that the workers which listed the
@@ -222,11 +225,11 @@ SqliteConfigProvider::scanRoms(RomFolders folders,
         request.planning = std::exchange(nextPlanning, {});
         // Only the progress is shown.
         request.countsGames = false;
-        // The next system's files are listed while this one is written, and its stored rows read in the
-        // pause, so that its plan is ready when the pause ends, however many files it has.
+        // A large next system's files are listed while this one is written, and its stored rows read in the
+        // pause, so that its plan is ready when the pause ends.
         const bool hasNext = index + 1 < systems.size();
         std::shared_ptr<SqliteDatabaseService::SystemListing> nextListing;
-        if (hasNext && hasRomFolders())
+        if (hasNext && systems[index + 1].romCount >= kFilesListedAhead && hasRomFolders())
             nextListing = SqliteDatabaseService::listSystem(scanRequest(systems[index + 1], folders));
         const ScanSummary summary = co_await scanSystem(std::move(request));
         if (stop.stop_requested())
