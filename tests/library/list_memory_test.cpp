@@ -15,22 +15,12 @@ namespace {
 constexpr int kGames = 30'000;
 constexpr qint64 kListArray = kGames * qint64{sizeof(GameModel)};
 
-void addGames() {
-    TestLibrary::db().rawUpdate(R"sql(
-        WITH RECURSIVE number(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM number WHERE n < ?)
-        INSERT INTO user_roms (app_system_id, filename, rom_path)
-        SELECT system, 'Game ' || n || ' (USA).rom', '/roms/' || system || '/Game ' || n || ' (USA).rom'
-        FROM (SELECT n, json_extract('["nes", "snes", "gb", "gba", "n64", "psx"]', '$[' || (n % 6) || ']') AS system
-              FROM number))sql",
-                                {kGames});
-}
-
 TEST(GameLoading, TheBiggestListComesInOrderAndGivesItsMemoryBackEachTime) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "The sanitizer's allocator keeps what was freed for itself.";
 #endif
     const TestLibrary library;
-    addGames();
+    TestLibrary::addNumberedGames(kGames);
     // As the program's start does.
     keepLargeBlocksApart();
 
@@ -51,7 +41,7 @@ TEST(GameLoading, TheBiggestListComesInOrderAndGivesItsMemoryBackEachTime) {
 
 TEST(GameLoading, ASystemsListComesInOrderWithEachGameOnce) {
     const TestLibrary library;
-    addGames();
+    TestLibrary::addNumberedGames(kGames);
     const SystemModel nes = SqliteService::getSystemByFolderName("nes");
 
     const QList<GameModel> games = await(GameService::loadGamesForSystem(nes));

@@ -65,6 +65,16 @@ void TestLibrary::acceptWrites() {
         db().execute("DROP TRIGGER " + name);
 }
 
+void TestLibrary::addNumberedGames(int games) {
+    db().rawUpdate(R"sql(
+        WITH RECURSIVE number(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM number WHERE n < ?)
+        INSERT INTO user_roms (app_system_id, filename, rom_path)
+        SELECT system, 'Game ' || n || ' (USA).rom', '/roms/' || system || '/Game ' || n || ' (USA).rom'
+        FROM (SELECT n, json_extract('["nes", "snes", "gb", "gba", "n64", "psx"]', '$[' || (n % 6) || ']') AS system
+              FROM number))sql",
+                   {games});
+}
+
 int TestLibrary::count(const QString& from) {
     return db().queryValue("SELECT COUNT(*) FROM " + from).toInt();
 }

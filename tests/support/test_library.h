@@ -23,6 +23,9 @@ public:
     /// Returns the full path.
     QString addGame(const QString& systemId, const QString& filename, const ColumnValues& columns = {}) const;
 
+    /// Gives rows, without files, to "Game 1 (USA).rom" and on, spread over six systems.
+    static void addNumberedGames(int games);
+
     /// Puts a definition file among the downloaded ones. It counts from the next sync.
     void downloadDefinition(const QString& fileName, const QByteArray& json) const;
 

@@ -2,6 +2,7 @@
 
 #include "library/list_order.h"
 #include "library/sqlite_config_provider.h"
+#include "platform/free_memory.h"
 
 #include <QThreadPool>
 
@@ -32,10 +33,15 @@ int rowOf(const Games& games, const GameKey& key) {
     return found == games.end() ? -1 : static_cast<int>(found - games.begin());
 }
 
-/// Freeing a whole library's texts takes longer than a frame.
+/// Freeing a whole library's texts takes longer than a frame. What they took goes back to the system once
+/// they are freed: given back any earlier, as when their page is deleted, it would stay with the allocator.
 void discard(OrderedGames games) {
-    if (!games.isEmpty())
-        QThreadPool::globalInstance()->start([games = std::move(games)] {});
+    if (games.isEmpty())
+        return;
+    QThreadPool::globalInstance()->start([games = std::move(games)]() mutable {
+        games = {};
+        giveBackFreedMemory();
+    });
 }
 
 } // namespace
